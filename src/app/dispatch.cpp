@@ -1,0 +1,19 @@
+#include "app/dispatch.h"
+
+#include "dialogs/high_score_store.h"
+#include "platform/host.h"
+#include "platform/str_to_int.h"
+
+namespace korvalo {
+
+void Dispatch(Host& host, const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const EConvertError& e) {
+    host.ShowError(e.what());
+  } catch (const EStoreError& e) {
+    host.ShowError(e.what());
+  }
+}
+
+}  // namespace korvalo

@@ -1,0 +1,88 @@
+#include "app/qt_host.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTime>
+#include <QTimer>
+#include <QWidget>
+
+namespace korvalo {
+
+namespace {
+
+constexpr int kNameMaxLength = 255;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+QString QtHost::ProgramName() {
+  const QString path = QCoreApplication::applicationFilePath();
+  return path.isEmpty() ? QStringLiteral("korvalo2") : QFileInfo(path).completeBaseName();
+}
+
+void QtHost::ShowMessage(const std::string& text) {
+  QMessageBox box(QMessageBox::NoIcon, ProgramName(), Q(text), QMessageBox::Ok, window_);
+  box.exec();
+}
+
+void QtHost::ShowError(const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, ProgramName(), Q(text), QMessageBox::Ok, window_);
+  box.exec();
+}
+
+bool QtHost::AskYesNo(const std::string& text, const std::string& caption) {
+  QMessageBox box(QMessageBox::NoIcon, Q(caption), Q(text), QMessageBox::Yes | QMessageBox::No,
+                  window_);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+std::string QtHost::InputBox(const std::string& caption, const std::string& prompt,
+                             const std::string& preset) {
+  QInputDialog dialog(window_);
+  dialog.setWindowTitle(Q(caption));
+  dialog.setLabelText(Q(prompt));
+  dialog.setTextValue(Q(preset));
+  if (auto* edit = dialog.findChild<QLineEdit*>()) {
+    edit->setMaxLength(kNameMaxLength);
+    // Opened with the preset selected, so typing replaces it.
+    QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+  }
+  if (dialog.exec() != QDialog::Accepted) return preset;
+  return dialog.textValue().left(kNameMaxLength).toStdString();
+}
+
+void QtHost::PlaySoundSync(const std::string& /*file*/) { QApplication::beep(); }
+
+void QtHost::ShowCheatConsole() {
+  if (OnShowCheatConsole) OnShowCheatConsole();
+}
+
+void QtHost::ShowHighScoreView() {
+  if (OnShowHighScoreView) OnShowHighScoreView();
+}
+
+void QtHost::ShowFinalResult() {
+  if (OnShowFinalResult) OnShowFinalResult();
+}
+
+void QtHost::CloseMainWindow() {
+  if (window_ != nullptr) window_->close();
+}
+
+WindowSize QtHost::OuterWindowSize() {
+  if (window_ == nullptr) return {};
+  const QRect frame = window_->frameGeometry();
+  return {frame.width(), frame.height()};
+}
+
+std::uint32_t QtHost::TimeOfDayMs() {
+  return static_cast<std::uint32_t>(QTime::currentTime().msecsSinceStartOfDay());
+}
+
+}  // namespace korvalo

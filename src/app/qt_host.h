@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "platform/host.h"
+
+class QWidget;
+
+namespace korvalo {
+
+// The game's boxes, prompts and windows as Qt dialogs, modal to the main window and centred on it.
+class QtHost : public Host {
+ public:
+  void SetMainWindow(QWidget* window) { window_ = window; }
+
+  void ShowMessage(const std::string& text) override;
+  void ShowError(const std::string& text) override;
+  bool AskYesNo(const std::string& text, const std::string& caption) override;
+  std::string InputBox(const std::string& caption, const std::string& prompt,
+                       const std::string& preset) override;
+  void PlaySoundSync(const std::string& file) override;
+  void ShowCheatConsole() override;
+  void ShowHighScoreView() override;
+  void ShowFinalResult() override;
+  void CloseMainWindow() override;
+  WindowSize OuterWindowSize() override;
+  std::uint32_t TimeOfDayMs() override;
+
+  // The windows around the main one, once they exist.
+  std::function<void()> OnShowCheatConsole;
+  std::function<void()> OnShowHighScoreView;
+  std::function<void()> OnShowFinalResult;
+
+  // The caption of the message and error boxes: the program's file name without extension.
+  static QString ProgramName();
+
+ private:
+  QWidget* window_ = nullptr;
+};
+
+}  // namespace korvalo

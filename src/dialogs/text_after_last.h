@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace korvalo {
+
+// The characters after the last `separator` in `text`; the whole text when there is none.
+std::string TextAfterLast(std::string_view text, char separator);
+
+}  // namespace korvalo

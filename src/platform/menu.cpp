@@ -1,0 +1,21 @@
+#include "platform/menu.h"
+
+namespace korvalo {
+
+void TMenuItem::SetChecked(bool checked) {
+  options_.checked = checked;
+  if (!checked || !options_.radioItem || parent_ == nullptr) return;
+  for (TMenuItem* sibling : parent_->items_) {
+    if (sibling != this && sibling->options_.radioItem &&
+        sibling->options_.groupIndex == options_.groupIndex) {
+      sibling->options_.checked = false;
+    }
+  }
+}
+
+void TMenuItem::Add(TMenuItem& child) {
+  child.parent_ = this;
+  items_.push_back(&child);
+}
+
+}  // namespace korvalo

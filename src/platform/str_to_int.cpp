@@ -1,0 +1,38 @@
+#include "platform/str_to_int.h"
+
+#include <cstdint>
+
+namespace korvalo {
+
+namespace {
+
+[[noreturn]] void NotAnInteger(std::string_view text) {
+  throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+}  // namespace
+
+std::int32_t StrToInt(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+    negative = text[i] == '-';
+    ++i;
+  }
+  if (i == text.size()) NotAnInteger(text);
+  constexpr std::int64_t kLimit = std::int64_t{1} << 31;  // magnitude of INT32_MIN
+  std::int64_t magnitude = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c < '0' || c > '9') NotAnInteger(text);
+    magnitude = magnitude * 10 + (c - '0');
+    if (magnitude > kLimit) NotAnInteger(text);
+  }
+  if (!negative && magnitude == kLimit) NotAnInteger(text);
+  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::string IntToStr(std::int32_t value) { return std::to_string(value); }
+
+}  // namespace korvalo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace korvalo {
+
+// A text that is not an integer. It travels up to the event dispatch, which shows its message
+// in the error box and carries on with the next event.
+class EConvertError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Optional leading blanks, an optional sign, decimal digits and nothing after them, within the
+// 32-bit range; anything else throws EConvertError naming the text.
+std::int32_t StrToInt(std::string_view text);
+
+std::string IntToStr(std::int32_t value);
+
+}  // namespace korvalo

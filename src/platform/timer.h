@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace korvalo {
+
+class TTimer;
+
+// What runs the timers: Qt in the game, a virtual clock in the tests. Both keep the same rules:
+// switching a timer on starts a fresh interval, ticks never pile up (at most one late tick per
+// timer), and timers due at the same instant fire in the order they were created.
+class TimerService {
+ public:
+  virtual ~TimerService() = default;
+  virtual void Add(TTimer& timer) = 0;     // in creation order
+  virtual void Remove(TTimer& timer) = 0;
+  virtual void Start(TTimer& timer) = 0;   // a fresh interval from now
+  virtual void Stop(TTimer& timer) = 0;
+};
+
+// A timer of a window: Interval in milliseconds, Enabled, and the OnTimer handler.
+class TTimer {
+ public:
+  TTimer(TimerService& service, std::string name, int interval, bool enabled);
+  ~TTimer();
+  TTimer(const TTimer&) = delete;
+  TTimer& operator=(const TTimer&) = delete;
+
+  const std::string& Name() const { return name_; }
+  int Interval() const { return interval_; }
+  bool Enabled() const { return enabled_; }
+
+  // Setting the state the timer already has changes nothing.
+  void SetEnabled(bool enabled);
+  void Toggle() { SetEnabled(!enabled_); }
+  // A new interval of a running timer starts afresh.
+  void SetInterval(int interval);
+
+  // Called by the service when the interval has run out.
+  void Fire() const {
+    if (OnTimer) OnTimer();
+  }
+
+  std::function<void()> OnTimer;
+
+ private:
+  TimerService& service_;
+  std::string name_;
+  int interval_;
+  bool enabled_;
+};
+
+}  // namespace korvalo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/timer.h"
+
+namespace korvalo {
+
+// Time that only moves when a test moves it. Advancing fires every timer that falls due, in
+// order of due time and, at the same instant, in creation order. A handler may advance the clock
+// itself (a modal box held open for a while): other timers fire inside it, the running one does
+// not, and it gets at most one late tick once it returns.
+class VirtualClock : public TimerService {
+ public:
+  std::int64_t Now() const { return now_; }
+
+  void AdvanceBy(std::int64_t ms) { AdvanceTo(now_ + ms); }
+  void AdvanceTo(std::int64_t time);
+
+  void Add(TTimer& timer) override;
+  void Remove(TTimer& timer) override;
+  void Start(TTimer& timer) override;
+  void Stop(TTimer& timer) override;
+
+ private:
+  struct Entry {
+    TTimer* timer;
+    bool armed = false;
+    bool firing = false;
+    std::int64_t due = 0;
+  };
+  Entry* Find(const TTimer& timer);
+  Entry* NextDue(std::int64_t limit);
+
+  std::int64_t now_ = 0;
+  std::vector<Entry> entries_;  // creation order
+};
+
+}  // namespace korvalo

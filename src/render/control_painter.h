@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPainter>
+
+#include "platform/controls.h"
+#include "render/sprite_sheets.h"
+
+namespace korvalo {
+
+class TLED;
+
+// Paints one control by its stored look at its place on the window. The painter's clip decides
+// how much of it shows.
+void PaintControl(QPainter& p, const TControl& control, const SpriteSheets& sprites);
+
+void PaintShape(QPainter& p, const TShape& shape, const QRect& at);
+void PaintLabel(QPainter& p, const TLabel& label, const QRect& at);
+void PaintImage(QPainter& p, const TImage& image, const QRect& at, const SpriteSheets& sprites);
+void PaintLed(QPainter& p, const TLED& led, const QRect& at);
+void PaintPanel(QPainter& p, const TPanel& panel, const QRect& at);
+void PaintProgressBar(QPainter& p, const TProgressBar& bar, const QRect& at);
+
+}  // namespace korvalo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+namespace korvalo {
+
+class TForm1;
+class Surface;
+
+// The window as the player sees it: the surface, and above it the windowed controls (the cover,
+// the strip with its labels and digits, the beam-energy bar). Paints only `area`.
+void ComposeWindow(QPainter& p, const TForm1& form, const Surface& surface, const QRect& area);
+
+// The whole client area composed into a new image.
+QImage ComposeWindowImage(const TForm1& form, const Surface& surface);
+
+}  // namespace korvalo

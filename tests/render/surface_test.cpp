@@ -1,0 +1,137 @@
+#include "render/surface.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+
+#include "core/fakes.h"
+#include "render/window_composer.h"
+
+namespace korvalo {
+namespace {
+
+// The main window painted onto a real surface.
+struct PaintedWindow {
+  PaintedWindow()
+      : form(Form1Services{clock, host, surface, random, store, {}, {}}) {
+    surface.Attach(form);
+    form.FormCreate();
+    surface.RefreshWindow();
+  }
+  QImage Screen() const { return ComposeWindowImage(form, surface); }
+
+  VirtualClock clock;
+  testing::ScriptedHost host;
+  Surface surface;
+  RandomSource random;
+  MemoryHighScoreStore store;
+  TForm1 form;
+};
+
+QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b); }
+const QRgb kOutline = Rgb(0, 0x9D, 0);
+const QRgb kWallGreen = Rgb(0, 0x80, 0);
+const QRgb kBlack = Rgb(0, 0, 0);
+
+// How many pixels of a colour lie in a rectangle of the image.
+int Count(const QImage& image, const QRect& area, QRgb color) {
+  int n = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) n += image.pixel(x, y) == (color | 0xFF000000u);
+  }
+  return n;
+}
+
+TEST(Surface, BorderWallsHaveAFourPixelOutlineInsideTheEdge) {
+  PaintedWindow w;
+  const QImage& s = w.surface.Image();
+  struct Probe {
+    int x, y;
+    QRgb color;
+  };
+  for (const Probe& p : {Probe{0, 0, kOutline}, Probe{3, 3, kOutline}, Probe{10, 8, kWallGreen},
+                         Probe{10, 13, kOutline}, Probe{564, 5, kOutline}, Probe{560, 8, kWallGreen},
+                         Probe{8, 200, kWallGreen}, Probe{556, 200, kWallGreen},
+                         Probe{551, 200, kOutline}, Probe{200, 351, kWallGreen},
+                         Probe{200, 343, kOutline}, Probe{552, 351, kWallGreen},
+                         Probe{300, 200, kBlack}}) {
+    EXPECT_EQ(s.pixel(p.x, p.y), p.color | 0xFF000000u) << p.x << "," << p.y;
+  }
+}
+
+TEST(Surface, ARefreshWipesSpritesOnlyInsideTheControl) {
+  PaintedWindow w;
+  w.form.Dot(1).SetBounds({100, 100, 8, 8});
+  w.surface.FillRect({90, 90, 40, 40}, clRed);
+  w.surface.Refresh(w.form.Dot(1));
+  const QImage& s = w.surface.Image();
+  EXPECT_EQ(s.pixel(104, 104), Rgb(255, 255, 0)) << "the dot's yellow middle";
+  EXPECT_EQ(s.pixel(100, 104), kBlack | 0xFF000000u) << "its black rim";
+  EXPECT_EQ(s.pixel(95, 95), Rgb(255, 0, 0)) << "outside the dot the red stays";
+  EXPECT_EQ(Count(s, QRect(100, 100, 8, 8), Rgb(255, 0, 0)), 0) << "its square is wiped whole";
+  EXPECT_EQ(Count(s, QRect(99, 99, 10, 10), Rgb(255, 0, 0)), 36) << "the ring around it is not";
+}
+
+TEST(Surface, HidingAControlRepaintsItsPlaceAtOnce) {
+  PaintedWindow w;
+  w.form.Dot(1).SetBounds({100, 100, 8, 8});
+  EXPECT_EQ(w.surface.Image().pixel(104, 104), Rgb(255, 255, 0));
+  w.form.Dot(1).SetVisible(false);
+  EXPECT_EQ(w.surface.Image().pixel(104, 104), kBlack | 0xFF000000u);
+}
+
+TEST(Surface, SpritesAreDrawnThroughTheirMask) {
+  PaintedWindow w;
+  w.surface.FillRect({200, 200, 15, 15}, clBlue);
+  w.surface.DrawFrame(ImageList::Figures, 0, 200, 200);
+  const QImage& s = w.surface.Image();
+  EXPECT_EQ(s.pixel(200, 200), Rgb(0, 0, 255)) << "the corner lies outside the smiley";
+  EXPECT_NE(s.pixel(207, 207), Rgb(0, 0, 255)) << "the middle is the smiley";
+}
+
+TEST(ComposedWindow, TheCoverHidesThePlayfieldAndTheStripShowsItsRows) {
+  PaintedWindow w;
+  w.form.Dot(1).SetBounds({100, 100, 8, 8});
+  const QImage screen = w.Screen();
+  EXPECT_EQ(screen.pixel(104, 104), kBlack | 0xFF000000u) << "under the cover";
+
+  // The strip starts at y = 359; labels in their colours.
+  EXPECT_GT(Count(screen, QRect(15, 368, 63, 24), Rgb(255, 0, 0)), 20) << "Punkte:";
+  EXPECT_GT(Count(screen, QRect(239, 370, 59, 24), Rgb(0, 255, 0)), 20) << "Leben:";
+  EXPECT_GT(Count(screen, QRect(401, 371, 50, 24), Rgb(255, 0, 255)), 20) << "Level:";
+  EXPECT_GT(Count(screen, QRect(16, 415, 103, 16), Rgb(255, 255, 0)), 20) << "Beam-energie:";
+
+  // Every digit shows 9: the top segment of l1 starts at its origin (10, 6).
+  const int ledTop = 359 - 1;
+  EXPECT_EQ(screen.pixel(71 + 10, ledTop + 6), kWallGreen | 0xFF000000u);
+  EXPECT_EQ(screen.pixel(71 + 10 - 1, ledTop + 6), kBlack | 0xFF000000u);
+  // A 9 has no lower-left segment.
+  EXPECT_EQ(screen.pixel(71 + 10 - 1, ledTop + 6 + 25), kBlack | 0xFF000000u);
+  EXPECT_EQ(screen.pixel(71 + 10 + 19, ledTop + 6 + 25), kWallGreen | 0xFF000000u);
+
+  // The full beam bar ends in blocks of the selection colour.
+  EXPECT_GT(Count(screen, QRect(520, 418, 20, 12), Rgb(0, 0, 0x80)), 50);
+}
+
+TEST(ComposedWindow, LedRowsMatchTheDigitsPixelForPixelWithinTheStrip) {
+  PaintedWindow w;
+  const QImage screen = w.Screen();
+  for (const TLED* led : w.form.LevelRow) {
+    const Rect at = led->ClientBounds();
+    ASSERT_EQ(at.Top, 358);
+    // The digits' top row lies above the strip, which clips it: the wall's outline shows there.
+    EXPECT_EQ(screen.pixel(at.Left + 5, at.Top), kOutline | 0xFF000000u);
+    for (int y = 1; y < led->Height(); ++y) {
+      for (int x = 0; x < led->Width(); ++x) {
+        const TColor c = led->PixelAt(x, y);
+        ASSERT_EQ(screen.pixel(at.Left + x, at.Top + y),
+                  qRgb(RedOf(c), GreenOf(c), BlueOf(c)))
+            << led->Name() << " " << x << "," << y;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvalo
