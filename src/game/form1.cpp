@@ -153,8 +153,14 @@ void TForm1::BuildMenu() {
 }
 
 void TForm1::BindTimers() {
+  Timer1.OnTimer = [this] { Timer1Timer(); };
+  Timer2.OnTimer = [this] { Timer2Timer(); };
+  Timer3.OnTimer = [this] { Timer3Timer(); };
   start.OnTimer = [this] { startTimer(); };
   win.OnTimer = [this] { winTimer(); };
+  bi.OnTimer = [this] { biTimer(); };
+  Timer4.OnTimer = [this] { Timer4Timer(); };
+  Timer5.OnTimer = [this] { Timer5Timer(); };
 }
 
 }  // namespace korvalo

@@ -146,6 +146,14 @@ class TForm1 {
   void Beenden1Click();
   void FormKeyDown(std::uint16_t key);
 
+  // --- Game loop (loop/) ----------------------------------------------------------------------
+  void Timer1Timer();  // the player's step and every collision of the player
+  void Timer2Timer();  // the enemies, then the crocodile and the snake
+  void Timer3Timer();  // the score row counts toward Score
+  void biTimer();      // the teleporter pads
+  void Timer4Timer();  // the beam energy recharges
+  void Timer5Timer();  // the periodic repaint
+
   // --- Game flow ------------------------------------------------------------------------------
   void NeuesSpiel1Click();
   void startTimer();
@@ -170,6 +178,12 @@ class TForm1 {
   void BeginLevelOne();
   void DeclareLevelWon();
   void EnterHighScore();
+
+  // Steps of the game loop's ticks (loop/).
+  void ShowLives();
+  void GameOverHandOff();
+  bool PlayerTouchesPad(const TImage& pad) const;
+  void BeamTo(const TImage& pad);
   void BuildMenu();
   void BindTimers();
   void SetWallFigures(ShapeFigure figure);

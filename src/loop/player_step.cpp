@@ -1,0 +1,8 @@
+// The player's tick. (Being written.)
+#include "game/form1.h"
+
+namespace korvalo {
+
+void TForm1::Timer1Timer() {}
+
+}  // namespace korvalo
