@@ -57,7 +57,10 @@ std::string QtHost::InputBox(const std::string& caption, const std::string& prom
   return dialog.textValue().left(kNameMaxLength).toStdString();
 }
 
-void QtHost::PlaySoundSync(const std::string& /*file*/) { QApplication::beep(); }
+void QtHost::PlaySoundSync(const std::string& file) {
+  // A wave that cannot be played gives the default sound, the system bell.
+  if (!sound_.PlaySync(file)) QApplication::beep();
+}
 
 void QtHost::ShowCheatConsole() {
   if (OnShowCheatConsole) OnShowCheatConsole();

@@ -3,6 +3,7 @@
 #include <QString>
 #include <functional>
 
+#include "app/wave_player.h"
 #include "platform/host.h"
 
 class QWidget;
@@ -37,6 +38,7 @@ class QtHost : public Host {
 
  private:
   QWidget* window_ = nullptr;
+  WavePlayer sound_;
 };
 
 }  // namespace korvalo

@@ -88,7 +88,12 @@ void TForm1::startTimer() {
   // The intro ends here whether or not the first level can be laid out: a level that fails
   // shows its messages once and leaves the game idle instead of starting the tick again.
   start.SetEnabled(false);
-  LoadLevel(DataFile(kFirstLevel));
+  try {
+    LoadLevel(DataFile(kFirstLevel));
+  } catch (...) {
+    Label2.SetVisible(false);
+    throw;
+  }
   BeginLevelOne();
 }
 

@@ -45,8 +45,19 @@ void VirtualClock::AdvanceTo(std::int64_t time) {
     // has the last word.
     e->due = now_ + std::max(timer->Interval(), 1);
     e->firing = true;
-    timer->Fire();
-    if (Entry* after = Find(*timer)) after->firing = false;
+    // The flag drops even when the handler throws past a test that does not dispatch.
+    struct Done {
+      VirtualClock* clock;
+      TTimer* timer;
+      ~Done() {
+        if (Entry* after = clock->Find(*timer)) after->firing = false;
+      }
+    } done{this, timer};
+    if (dispatch_) {
+      dispatch_([timer] { timer->Fire(); });
+    } else {
+      timer->Fire();
+    }
   }
   now_ = std::max(now_, time);
 }

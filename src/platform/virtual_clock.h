@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/timer.h"
@@ -18,6 +19,12 @@ class VirtualClock : public TimerService {
   void AdvanceBy(std::int64_t ms) { AdvanceTo(now_ + ms); }
   void AdvanceTo(std::int64_t time);
 
+  // Every tick runs through this, as through the program's event dispatch; by default it just
+  // runs the handler.
+  void SetDispatch(std::function<void(const std::function<void()>&)> dispatch) {
+    dispatch_ = std::move(dispatch);
+  }
+
   void Add(TTimer& timer) override;
   void Remove(TTimer& timer) override;
   void Start(TTimer& timer) override;
@@ -33,6 +40,7 @@ class VirtualClock : public TimerService {
   Entry* Find(const TTimer& timer);
   Entry* NextDue(std::int64_t limit);
 
+  std::function<void(const std::function<void()>&)> dispatch_;
   std::int64_t now_ = 0;
   std::vector<Entry> entries_;  // creation order
 };

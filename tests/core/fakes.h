@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/host.h"
 #include "platform/random_source.h"
+#include "platform/str_to_int.h"
 #include "platform/virtual_clock.h"
 
 namespace korvalo::testing {
@@ -95,6 +96,14 @@ class RecordingCanvas : public Canvas {
 struct FormFixture {
   explicit FormFixture(std::vector<std::string> args = {}, std::string dataDir = {})
       : form(Form1Services{clock, host, canvas, random, store, std::move(args), std::move(dataDir)}) {
+    // Ticks pass the same boundary as in the program: a conversion error becomes the error box.
+    clock.SetDispatch([this](const std::function<void()>& handler) {
+      try {
+        handler();
+      } catch (const EConvertError& e) {
+        host.ShowError(e.what());
+      }
+    });
     form.FormCreate();
   }
 

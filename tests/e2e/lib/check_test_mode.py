@@ -1,0 +1,34 @@
+#!/usr/bin/env python3
+"""Checks a screenshot of the game started in test mode with small_level.py's level.
+
+usage: check_test_mode.py SCREENSHOT.png WINDOW_ID
+"""
+import subprocess
+import sys
+
+from screen import GREEN, OUTLINE, Screen, digit_faults
+
+
+def main():
+    png, window = sys.argv[1], sys.argv[2]
+    geometry = dict(line.split("=") for line in subprocess.run(
+        ["xdotool", "getwindowgeometry", "--shell", window], check=True, capture_output=True,
+        text=True).stdout.split())
+    screen = Screen(png)
+    ox, oy = screen.client_origin(int(geometry["X"]), int(geometry["Y"]))
+    failures = []
+    # The placed wall (150, 150) 200 x 20: outline at its corner, green inside.
+    for x, y, color, what in [(150, 150, OUTLINE, "wall outline"), (200, 160, GREEN, "wall inside"),
+                              (40 + 22 * 6 + 4, 304, (255, 255, 0), "a dot's middle")]:
+        got = screen.pixel(ox + x, oy + y)
+        if got != color:
+            failures.append(f"{what} at ({x},{y}): {got} instead of {color}")
+    failures += digit_faults(screen, ox, oy, "00000" + "004" + "01")
+    if failures:
+        print("\n".join(failures))
+        sys.exit(1)
+    print("test mode ok")
+
+
+if __name__ == "__main__":
+    main()
