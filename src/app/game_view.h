@@ -19,6 +19,7 @@ class GameView : public QWidget {
  private:
   const TForm1& form_;
   Surface& surface_;
+  bool firstFramePainted_ = false;
 };
 
 }  // namespace korvalo

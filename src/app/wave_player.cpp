@@ -41,7 +41,11 @@ bool ConvertTo(const SDL_AudioSpec& from, Uint8* buffer, Uint32 length, int rate
 
 }  // namespace
 
-WavePlayer::WavePlayer() { initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0; }
+WavePlayer::WavePlayer() {
+  // SDL would otherwise take over SIGINT and SIGTERM, and the game would no longer end on them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
 
 WavePlayer::~WavePlayer() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/high_score_store.h"
 #include "game/level_lines.h"
 #include "led/led.h"
 #include "led/led_row.h"
@@ -20,6 +19,8 @@
 #include "platform/timer.h"
 
 namespace korvalo {
+
+class HighScoreStore;
 
 // What the main window is built on: the timers' clock, the player-facing host, the surface it
 // paints on, the random source and the command line (arguments after the program name).
@@ -184,6 +185,28 @@ class TForm1 {
   void GameOverHandOff();
   bool PlayerTouchesPad(const TImage& pad) const;
   void BeamTo(const TImage& pad);
+  void FlashTraps();
+  void LeaveIfOutside();
+  void ErasePlayerSquare();
+  void StepPlayer();
+  void CatchByEnemy1();
+  void CatchByEnemy2();
+  void CatchByEnemy(std::int32_t& enemyX, std::int32_t& enemyY, std::int32_t startX,
+                    std::int32_t startY);
+  void CatchByTrap1();
+  void CatchByTrap2();
+  void CatchByTrap(const TShape& trap);
+  void TakeExtraLife();
+  void StopAtWalls();
+  void CheckWin();
+  void EatDots();
+  void DrawPlayer(std::int32_t livesAtStart);
+  void SendPlayerToStart();
+  void StepEnemy1();
+  void StepEnemy2();
+  void StepCrocodile();
+  void StepSnake();
+  void CatchByPatrol(const Rect& sprite, std::int32_t& patrolY);
   void BuildMenu();
   void BindTimers();
   void SetWallFigures(ShapeFigure figure);

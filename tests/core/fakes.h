@@ -24,6 +24,9 @@ class ScriptedHost : public Host {
   static inline const std::string kCancel = "<cancel>";
   // Runs while a box is open, as the nested event loop would (timers may fire there).
   std::function<void()> whileBoxOpen;
+  // What the windows do when they are shown: the console runs modally inside the call.
+  std::function<void()> onCheatConsole;
+  std::function<void()> onFinalResult;
   int closeRequests = 0;
   int cheatConsoleOpened = 0;
   int highScoreViewShown = 0;
@@ -50,9 +53,15 @@ class ScriptedHost : public Host {
     return answer == kCancel ? preset : answer;
   }
   void PlaySoundSync(const std::string& file) override { soundsPlayed.push_back(file); }
-  void ShowCheatConsole() override { ++cheatConsoleOpened; }
+  void ShowCheatConsole() override {
+    ++cheatConsoleOpened;
+    if (onCheatConsole) onCheatConsole();
+  }
   void ShowHighScoreView() override { ++highScoreViewShown; }
-  void ShowFinalResult() override { ++finalResultShown; }
+  void ShowFinalResult() override {
+    ++finalResultShown;
+    if (onFinalResult) onFinalResult();
+  }
   void CloseMainWindow() override { ++closeRequests; }
   WindowSize OuterWindowSize() override { return outer; }
   std::uint32_t TimeOfDayMs() override { return timeOfDay; }

@@ -1,0 +1,86 @@
+#include "app/cheat_console_window.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+#include "app/dispatch.h"
+#include "dialogs/cheat_console.h"
+#include "render/control_painter.h"
+#include "render/surface.h"
+
+namespace korvalo {
+
+namespace {
+
+constexpr QSize kClientSize(319, 159);
+
+}  // namespace
+
+CheatConsoleWindow::CheatConsoleWindow(TForm2& console, Host& host, QWidget* parent)
+    : QDialog(parent),
+      console_(console),
+      host_(host),
+      edit_(new QLineEdit(this)),
+      confirm_(new QPushButton(QStringLiteral("bestätigen"), this)),
+      leave_(new QPushButton(QStringLiteral("raus"), this)) {
+  setWindowTitle(QStringLiteral("Cheat"));
+  setFixedSize(kClientSize);
+  setAutoFillBackground(true);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+
+  edit_->setGeometry(91, 48, 121, 21);
+  confirm_->setGeometry(117, 80, 75, 25);
+  leave_->setGeometry(120, 128, 75, 25);
+  confirm_->setDefault(true);
+  confirm_->setAutoDefault(true);
+  leave_->setAutoDefault(false);
+  setTabOrder(edit_, leave_);
+  setTabOrder(leave_, confirm_);
+
+  connect(confirm_, &QPushButton::clicked, this, [this] {
+    console_.Edit1 = edit_->text().toStdString();
+    Dispatch(host_, [this] { console_.Button2Click(); });
+  });
+  connect(leave_, &QPushButton::clicked, this,
+          [this] { Dispatch(host_, [this] { console_.Button1Click(); }); });
+  console_.OnEditReset = [this] {
+    edit_->clear();
+    edit_->setFocus();
+  };
+  console_.OnCloseAborted = [this] { done(QDialog::Rejected); };
+  console_.OnChanged = [this] { update(); };
+}
+
+void CheatConsoleWindow::paintEvent(QPaintEvent* /*event*/) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::black);
+  for (const TLabel* label : {&console_.Label1, &console_.Label2, &console_.Label3}) {
+    if (label->Visible()) PaintLabel(p, *label, ToQRect(label->Bounds()));
+  }
+}
+
+void CheatConsoleWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  edit_->setFocus();
+  Dispatch(host_, [this] { console_.FormShow(); });
+}
+
+void CheatConsoleWindow::hideEvent(QHideEvent* event) {
+  Dispatch(host_, [this] { console_.FormHide(); });
+  QDialog::hideEvent(event);
+}
+
+void CheatConsoleWindow::keyPressEvent(QKeyEvent* event) {
+  // Escape is the "raus" button here; the close box alone leaves the game as it is.
+  if (event->key() == Qt::Key_Escape) {
+    leave_->click();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace korvalo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+namespace korvalo {
+
+class Host;
+class TForm3;
+class LedRepaint;
+
+// The borderless black box after the tenth level, on top of everything, centred on the desktop.
+class FinalResultWindow : public QWidget {
+ public:
+  FinalResultWindow(TForm3& dialog, Host& host);
+  ~FinalResultWindow() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  TForm3& dialog_;
+  Host& host_;
+  std::unique_ptr<LedRepaint> repaint_;
+};
+
+}  // namespace korvalo

@@ -1,0 +1,23 @@
+#include "app/game_settings.h"
+
+#include <QSettings>
+
+namespace korvalo {
+
+namespace {
+
+constexpr const char* kAccessCodeKey = "2.0/Zugangscode";
+constexpr const char* kShippedAccessCode = "bimsa";
+
+}  // namespace
+
+std::string CheatAccessCode() {
+#ifdef Q_OS_WIN
+  const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Hollwick", "Korvalo");
+#else
+  const QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Hollwick", "Korvalo");
+#endif
+  return settings.value(kAccessCodeKey, kShippedAccessCode).toString().toStdString();
+}
+
+}  // namespace korvalo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/timer.h"
+
+namespace korvalo {
+
+class TForm1;
+
+// The hidden console behind the key C. Until the access code has been confirmed once it only
+// blinks its warning; afterwards four typed commands change the running game.
+class TForm2 {
+ public:
+  TForm2(TForm1& form1, TimerService& timers, std::string accessCode);
+
+  bool CheatAccess = false;
+  std::int32_t CommandOkBlinks = 0;
+
+  TLabel Label1;  // "Cheats sind blockiert"
+  TLabel Label2;  // "Zugang: OK"
+  TLabel Label3;  // "Befehl: OK"
+  std::string Edit1;  // the text typed so far
+  TTimer Timer1;
+
+  void FormCreate();
+  void FormShow();
+  void FormHide();
+  void Timer1Timer();
+  void Button2Click();  // "bestätigen"
+  void Button1Click();  // "raus"
+
+  // The window ends its modal run with Abort and hides (set by whoever shows it).
+  std::function<void()> OnCloseAborted;
+  // The edit is cleared and takes the keyboard focus again.
+  std::function<void()> OnEditReset;
+  // Anything visible changed (labels).
+  std::function<void()> OnChanged;
+
+ private:
+  void RunCommand(const std::string& text);
+  void Changed() const {
+    if (OnChanged) OnChanged();
+  }
+
+  TForm1& form1_;
+  std::string accessCode_;
+};
+
+}  // namespace korvalo
