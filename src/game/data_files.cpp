@@ -5,11 +5,21 @@
 
 namespace korvalo {
 
-std::string FindDataFile(const std::string& name, const std::string& dataDir) {
+namespace {
+
+// A folder of that name is not the file looked for.
+bool FileThere(const std::filesystem::path& path) {
   std::error_code ec;
-  if (std::filesystem::exists(name, ec) || dataDir.empty()) return name;
+  const auto status = std::filesystem::status(path, ec);
+  return !ec && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
+}
+
+}  // namespace
+
+std::string FindDataFile(const std::string& name, const std::string& dataDir) {
+  if (FileThere(name) || dataDir.empty()) return name;
   const std::filesystem::path beside = std::filesystem::path(dataDir) / name;
-  if (std::filesystem::exists(beside, ec)) return beside.string();
+  if (FileThere(beside)) return beside.string();
   return name;
 }
 

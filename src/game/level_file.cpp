@@ -1,5 +1,6 @@
 #include "game/level_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -18,6 +19,60 @@ bool Readable(const std::filesystem::path& path) {
          type == std::filesystem::file_type::character;
 }
 
+// Cuts a stream of bytes into lines, keeping no more than the format can use.
+class LineSplitter {
+ public:
+  // False once nothing more is wanted: enough lines, or the end of the text.
+  bool Wants() const { return !ended_ && lines_.size() < kLevelFileMaxLines; }
+
+  void Feed(const char* bytes, std::size_t count) {
+    for (std::size_t i = 0; i < count && Wants(); ++i) Take(bytes[i]);
+  }
+
+  // The bytes ran out, or the byte budget did while more was to come.
+  std::vector<std::string> Finish(bool cut) {
+    if (cut && open_ && !ended_) cut_ = true;
+    if (open_ && lines_.size() < kLevelFileMaxLines) EndLine();
+    return std::move(lines_);
+  }
+
+ private:
+  void Take(char c) {
+    const bool afterCr = afterCr_;
+    afterCr_ = false;
+    if (c == '\0') {
+      ended_ = true;
+    } else if (c == '\n') {
+      if (!afterCr) EndLine();  // the LF of a CRLF
+    } else if (c == '\r') {
+      EndLine();
+      afterCr_ = true;
+    } else {
+      open_ = true;
+      if (line_.size() < kLevelFileMaxLineBytes) {
+        line_.push_back(c);
+      } else {
+        cut_ = true;
+      }
+    }
+  }
+
+  void EndLine() {
+    if (cut_) line_ += kLevelLineCut;
+    lines_.push_back(std::move(line_));
+    line_.clear();
+    open_ = false;
+    cut_ = false;
+  }
+
+  std::vector<std::string> lines_;
+  std::string line_;
+  bool open_ = false;  // the current line has bytes and no line end yet
+  bool cut_ = false;
+  bool afterCr_ = false;
+  bool ended_ = false;
+};
+
 }  // namespace
 
 std::optional<std::vector<std::string>> ReadLevelFile(const std::string& path) {
@@ -25,35 +80,19 @@ std::optional<std::vector<std::string>> ReadLevelFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
 
-  std::vector<std::string> lines;
-  std::string line;
-  bool lineOpen = false;
+  LineSplitter splitter;
   std::size_t budget = kLevelFileMaxBytes;
   char buffer[4096];
-  while (lines.size() < kLevelFileMaxLines && budget > 0) {
+  while (splitter.Wants() && budget > 0) {
     in.read(buffer, static_cast<std::streamsize>(std::min(sizeof buffer, budget)));
     const auto got = static_cast<std::size_t>(in.gcount());
     if (got == 0) break;
     budget -= got;
-    for (std::size_t i = 0; i < got && lines.size() < kLevelFileMaxLines; ++i) {
-      const char c = buffer[i];
-      if (c == '\n') {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        line.clear();
-        lineOpen = false;
-        continue;
-      }
-      lineOpen = true;
-      if (line.size() < kLevelFileMaxLineBytes) line.push_back(c);
-    }
+    splitter.Feed(buffer, got);
   }
   if (in.bad()) return std::nullopt;
-  if (lineOpen && lines.size() < kLevelFileMaxLines) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-  }
-  return lines;
+  const bool moreToCome = budget == 0 && in.peek() != std::char_traits<char>::eof();
+  return splitter.Finish(moreToCome);
 }
 
 }  // namespace korvalo

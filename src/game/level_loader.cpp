@@ -7,67 +7,70 @@ namespace korvalo {
 
 namespace {
 
-// Where each part of a level sits in the file, by line number from 0.
-constexpr int kFirstWallGroupLine = 0;     // Shape5 .. Shape17, four lines each
-constexpr int kSecondWallGroupLine = 102;  // Shape18 .. Shape30
-constexpr int kDotsLine = 52;              // p1 .. p22, two lines each
-constexpr int kPlayerLine = 96;
-constexpr int kTrapLine = 98;
-constexpr int kEnemy1Line = 100;
-constexpr int kEnemy2TagLine = 154;
-constexpr int kEnemy2Line = 155;
-constexpr int kBlocksLine = 157;  // blo1 .. blo6, two lines each
-constexpr int kCrocLine = 169;    // its four values come before its tag
-constexpr int kCrocTagLine = 173;
-constexpr int kExtraLifeTagLine = 174;
-constexpr int kSnakeTagLine = 177;
-constexpr int kPadsTagLine = 182;
-constexpr int kTrap2TagLine = 187;
-
 constexpr const char* kCannotOpen = "Level-Datei kann nicht geöffnet werden.";
+
+// The line of an optional part's value, counted from its first.
+constexpr int ValueLine(LevelSection section, int index) {
+  return SectionLines(section).firstValueLine + index;
+}
+
+// Reads the level lines by number. A line that is not an integer stops the whole load right
+// there, with everything placed before it left in place.
+class LevelReader {
+ public:
+  explicit LevelReader(const LevelLines& lines) : lines_(lines) {}
+
+  std::int32_t Value(int line) const { return StrToInt(Text(line)); }
+  bool Has(LevelSection section) const {
+    const LevelSectionLines& s = SectionLines(section);
+    return Text(s.tagLine) == s.tag;
+  }
+  void Place(TControl& control, int line) const {
+    control.SetLeft(Value(line));
+    control.SetTop(Value(line + 1));
+  }
+  void PlaceWall(TShape& wall, int line) const {
+    Place(wall, line);
+    wall.SetWidth(Value(line + 2));
+    wall.SetHeight(Value(line + 3));
+  }
+
+ private:
+  const std::string& Text(int line) const { return lines_.Line(static_cast<std::size_t>(line)); }
+  const LevelLines& lines_;
+};
 
 }  // namespace
 
 void TForm1::LoadLevel(const std::string& path) {
   Panel2.SetVisible(false);
 
+  // A file that cannot be read leaves the lines of the last level, so that level comes again.
   if (auto lines = ReadLevelFile(path)) {
     Memo1.Replace(std::move(*lines));
   } else {
     host().ShowMessage(kCannotOpen);
   }
+  const LevelReader level(Memo1);
 
-  auto value = [this](int line) { return StrToInt(Memo1.Line(static_cast<std::size_t>(line))); };
-  auto tagged = [this](int line, const char* tag) { return Memo1.Line(static_cast<std::size_t>(line)) == tag; };
-  auto place = [&](TControl& c, int line) {
-    c.SetLeft(value(line));
-    c.SetTop(value(line + 1));
-  };
-  auto placeWall = [&](int n, int line) {
-    TShape& wall = *FindComponent("Shape", n);
-    wall.SetLeft(value(line));
-    wall.SetTop(value(line + 1));
-    wall.SetWidth(value(line + 2));
-    wall.SetHeight(value(line + 3));
-  };
+  for (int n = kFirstPlacedWall; n <= 17; ++n) level.PlaceWall(Shape(n), LevelWallLine(n));
+  for (int n = 18; n <= kLastPlacedWall; ++n) level.PlaceWall(Shape(n), LevelWallLine(n));
+  for (int n = 1; n <= kDots; ++n) level.Place(*FindComponent("p", n), LevelDotLine(n));
 
-  for (int n = 5; n <= 17; ++n) placeWall(n, kFirstWallGroupLine + 4 * (n - 5));
-  for (int n = 18; n <= kWalls; ++n) placeWall(n, kSecondWallGroupLine + 4 * (n - 18));
-  for (int n = 1; n <= kDots; ++n) place(*FindComponent("p", n), kDotsLine + 2 * (n - 1));
-
-  PlayerX = value(kPlayerLine);
-  PlayerY = value(kPlayerLine + 1);
-  place(tf, kTrapLine);
-  Enemy1X = value(kEnemy1Line);
-  Enemy1Y = value(kEnemy1Line + 1);
+  PlayerX = level.Value(kLevelPlayerLine);
+  PlayerY = level.Value(kLevelPlayerLine + 1);
+  level.Place(tf, kLevelTrapLine);
+  Enemy1X = level.Value(kLevelEnemy1Line);
+  Enemy1Y = level.Value(kLevelEnemy1Line + 1);
   PlayerStartX = PlayerX;
   PlayerStartY = PlayerY;
   Enemy1StartX = Enemy1X;
   Enemy1StartY = Enemy1Y;
 
-  if (tagged(kEnemy2TagLine, "ZW")) {
-    Enemy2X = value(kEnemy2Line);
-    Enemy2Y = value(kEnemy2Line + 1);
+  // The second enemy counts only once both its values are in.
+  if (level.Has(LevelSection::Enemy2)) {
+    Enemy2X = level.Value(ValueLine(LevelSection::Enemy2, 0));
+    Enemy2Y = level.Value(ValueLine(LevelSection::Enemy2, 1));
     Enemy2StartX = Enemy2X;
     Enemy2StartY = Enemy2Y;
     HasEnemy2 = 1;
@@ -75,37 +78,38 @@ void TForm1::LoadLevel(const std::string& path) {
     HasEnemy2 = 0;
   }
 
-  for (int n = 1; n <= kBlocks; ++n) place(*FindComponent("blo", n), kBlocksLine + 2 * (n - 1));
+  for (int n = 1; n <= kBlocks; ++n) level.Place(*FindComponent("blo", n), LevelBlockLine(n));
 
+  // The crocodile and the snake are switched on before their values are read.
   HasCroc = 0;
-  if (tagged(kCrocTagLine, "KRO")) {
+  if (level.Has(LevelSection::Crocodile)) {
     HasCroc = 1;
-    CrocX = value(kCrocLine);
-    CrocY = value(kCrocLine + 1);
-    CrocStartY = value(kCrocLine + 2);
-    CrocEndY = value(kCrocLine + 3);
+    CrocX = level.Value(ValueLine(LevelSection::Crocodile, 0));
+    CrocY = level.Value(ValueLine(LevelSection::Crocodile, 1));
+    CrocStartY = level.Value(ValueLine(LevelSection::Crocodile, 2));
+    CrocEndY = level.Value(ValueLine(LevelSection::Crocodile, 3));
   }
 
-  if (tagged(kExtraLifeTagLine, "EL")) {
-    place(l, kExtraLifeTagLine + 1);
-    l.SetVisible(true);
+  if (level.Has(LevelSection::ExtraLife)) {
+    level.Place(l, ValueLine(LevelSection::ExtraLife, 0));
+    l.SetVisible(true);  // also when it was taken in the level before
   } else {
     l.SetVisible(false);
   }
 
-  if (tagged(kSnakeTagLine, "SCHL")) {
+  if (level.Has(LevelSection::Snake)) {
     HasSnake = 1;
-    SnakeX = value(kSnakeTagLine + 1);
-    SnakeY = value(kSnakeTagLine + 2);
-    SnakeEndY = value(kSnakeTagLine + 3);
-    SnakeStartY = value(kSnakeTagLine + 4);
+    SnakeX = level.Value(ValueLine(LevelSection::Snake, 0));
+    SnakeY = level.Value(ValueLine(LevelSection::Snake, 1));
+    SnakeEndY = level.Value(ValueLine(LevelSection::Snake, 2));
+    SnakeStartY = level.Value(ValueLine(LevelSection::Snake, 3));
   } else {
     HasSnake = 0;
   }
 
-  if (tagged(kPadsTagLine, "BI")) {
-    place(Image1, kPadsTagLine + 1);
-    place(Image2, kPadsTagLine + 3);
+  if (level.Has(LevelSection::Pads)) {
+    level.Place(Image1, ValueLine(LevelSection::Pads, 0));
+    level.Place(Image2, ValueLine(LevelSection::Pads, 2));
     Image1.SetVisible(true);
     Image2.SetVisible(true);
     bi.SetEnabled(true);
@@ -115,8 +119,8 @@ void TForm1::LoadLevel(const std::string& path) {
     Image2.SetVisible(false);
   }
 
-  if (tagged(kTrap2TagLine, "TF2")) {
-    place(tf2, kTrap2TagLine + 1);
+  if (level.Has(LevelSection::Trap2)) {
+    level.Place(tf2, ValueLine(LevelSection::Trap2, 0));
     tf2.SetVisible(true);
   } else {
     tf2.SetVisible(false);

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+
+#include "kvl/level_check.h"
+#include "kvl/level_render.h"
+
+namespace korvalo::kvl {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A small sound level: every placed wall and block parked, the 22 dots in a row across the open
+// playfield, the player top left, the enemy on the right, the trap in the top right corner.
+std::vector<std::string> OpenLevel(const std::map<int, std::string>& changes) {
+  std::vector<int> v;
+  for (int wall = 0; wall < 13; ++wall) v.insert(v.end(), {700, 700, 10, 10});
+  for (int dot = 0; dot < 22; ++dot) v.insert(v.end(), {40 + 22 * dot, 300});
+  v.insert(v.end(), {60, 60, 480, 40, 450, 150});
+  for (int wall = 0; wall < 13; ++wall) v.insert(v.end(), {700, 700, 10, 10});
+  std::vector<std::string> lines;
+  for (int value : v) lines.push_back(std::to_string(value));
+  lines.insert(lines.end(), {"", "0", "0"});  // no second enemy
+  for (int block = 0; block < 6; ++block) lines.insert(lines.end(), {"700", "760"});
+  lines.resize(190, "");
+  for (const auto& [line, text] : changes) lines[static_cast<std::size_t>(line)] = text;
+  return lines;
+}
+
+// A closed room around dot p1 (moved inside it): four walls of 10 pixels around 200..300 x
+// 100..200. `door` opens the left wall between y 140 and 140 + door.
+std::map<int, std::string> Room(int door = 0) {
+  std::map<int, std::string> c;
+  auto wall = [&](int line, int x, int y, int w, int h) {
+    for (int v : {x, y, w, h}) c[line++] = std::to_string(v);
+  };
+  wall(0, 200, 100, 100, 10);                // Shape5, top
+  wall(4, 200, 190, 100, 10);                // Shape6, bottom
+  wall(8, 290, 100, 10, 100);                // Shape7, right
+  wall(12, 200, 100, 10, 40);                // Shape8, left above the door
+  wall(16, 200, 140 + door, 10, 60 - door);  // Shape9, left below it
+  c[52] = "246";
+  c[53] = "146";
+  return c;
+}
+
+std::map<int, std::string> With(std::map<int, std::string> a, const std::map<int, std::string>& b) {
+  for (const auto& [line, text] : b) a[line] = text;
+  return a;
+}
+
+struct Expected {
+  int line;  // counted from 0
+  std::string says;
+};
+
+class KvlCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::random_device entropy;
+    dir_ = fs::temp_directory_path() /
+           ("kvl_check_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            std::to_string(entropy()));
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string Write(const std::vector<std::string>& lines) {
+    const fs::path path = dir_ / ("lev" + std::to_string(++files_) + ".kvl");
+    std::ofstream out(path);
+    for (const std::string& line : lines) out << line << "\n";
+    return path.string();
+  }
+
+  static std::vector<Finding> Only(const CheckReport& report, Severity severity) {
+    std::vector<Finding> found;
+    for (const Finding& f : report.findings) {
+      if (f.severity == severity) found.push_back(f);
+    }
+    return found;
+  }
+
+  fs::path dir_;
+  int files_ = 0;
+};
+
+TEST_F(KvlCheck, FindsEachDesignFaultOnTheLineItIsAbout) {
+  struct Case {
+    std::string what;
+    std::map<int, std::string> changes;
+    std::vector<Expected> faults;
+  };
+  const std::vector<Case> cases = {
+      {"the open level", {}, {}},
+      {"a dot in a closed room", Room(), {{52, "dot p1 can never be eaten"}}},
+      // The player's wall box is rows PY+3 .. PY+10: a door of 7 rows lets nobody through, one of
+      // 14 lets the player through wherever its 7-pixel steps fall.
+      {"a door narrower than the player's wall box", Room(7), {{52, "dot p1 can never be eaten"}}},
+      {"a door as wide as two steps", Room(14), {}},
+      {"a teleporter pad inside the room",
+       With(Room(), {{182, "BI"}, {183, "100"}, {184, "250"}, {185, "240"}, {186, "140"}}),
+       {}},
+      {"both pads inside the room",
+       With(Room(), {{182, "BI"}, {183, "220"}, {184, "120"}, {185, "240"}, {186, "140"}}),
+       {{52, "dot p1 can never be eaten"}, {183, "pads can never be reached"}}},
+      {"the pickup inside the room",
+       With(Room(), {{174, "EL"}, {175, "230"}, {176, "160"}}),
+       {{52, "dot p1"}, {175, "pickup can never be taken"}}},
+      {"a trap on a dot", {{98, "120"}, {99, "292"}}, {{60, "dot p5 can never be eaten"}}},
+      {"a dot in the border",
+       {{94, "5"}},
+       {{94, "dot p22 is not wholly inside the playfield"}, {94, "dot p22 can never be eaten"}}},
+      {"a wall in the border", {{0, "2"}, {1, "100"}}, {{0, "Shape5 lies in the border"}}},
+      {"a wall without width", {{0, "300"}, {1, "100"}, {2, "0"}}, {{0, "Shape5 is 0 x 10"}}},
+      {"the player starting in a wall",
+       {{0, "65"}, {1, "65"}, {2, "20"}, {3, "20"}},
+       {{96, "the player's start touches the wall Shape5"}}},
+      {"the player starting on the trap",
+       {{98, "70"}, {99, "70"}},
+       {{96, "the player's start touches the trap tf"}}},
+      {"the enemy starting in a block",
+       {{157, "455"}, {158, "155"}},
+       {{100, "the first enemy's start touches the block blo1"}}},
+      {"the enemy starting under a wall",
+       {{0, "455"}, {1, "140"}, {2, "30"}, {3, "10"}},
+       {{100, "the first enemy's start touches the wall Shape5"}}},
+      {"the enemy starting on the player",
+       {{100, "72"}, {101, "48"}},
+       {{100, "the first enemy catches the player at the start"}}},
+      {"the second enemy starting in a block",
+       {{154, "ZW"}, {155, "300"}, {156, "150"}, {159, "305"}, {160, "155"}},
+       {{155, "the second enemy's start touches the block blo2"}}},
+      {"a walking crocodile",
+       {{169, "300"}, {170, "100"}, {171, "0"}, {172, "300"}, {173, "KRO"}},
+       {}},
+      {"a crocodile that jumps back at once",
+       {{169, "300"}, {170, "100"}, {171, "100"}, {172, "105"}, {173, "KRO"}},
+       {{171, "the crocodile stands still"}}},
+      {"a crocodile beside the playfield",
+       {{169, "540"}, {170, "100"}, {171, "0"}, {172, "300"}, {173, "KRO"}},
+       {{169, "the crocodile's column is not inside the playfield"}}},
+      {"a snake that jumps back at once",
+       {{177, "SCHL"}, {178, "300"}, {179, "200"}, {180, "100"}, {181, "104"}},
+       {{181, "the snake stands still"}}},
+      {"a tag in the wrong letter case", {{154, "zw"}}, {{154, "'zw' is not the tag \"ZW\""}}},
+  };
+  for (const Case& c : cases) {
+    const CheckReport report = CheckLevelFile(Write(OpenLevel(c.changes)));
+    const std::vector<Finding> faults = Only(report, Severity::Fault);
+    ASSERT_EQ(faults.size(), c.faults.size())
+        << c.what << ": first is " << (faults.empty() ? "-" : faults[0].text);
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+      EXPECT_EQ(faults[i].line, c.faults[i].line) << c.what << ": " << faults[i].text;
+      EXPECT_NE(faults[i].text.find(c.faults[i].says), std::string::npos)
+          << c.what << ": " << faults[i].text;
+    }
+    EXPECT_EQ(report.Sound(), c.faults.empty()) << c.what;
+  }
+}
+
+TEST_F(KvlCheck, CallsWallsAndBlocksOutsideTheWindowParked) {
+  const CheckReport report = CheckLevelFile(Write(OpenLevel({{0, "-40"}, {1, "100"}})));
+  const std::vector<Finding> parked = Only(report, Severity::Parked);
+  ASSERT_EQ(parked.size(), 26u + 6u);
+  EXPECT_EQ(parked[0].text, "Shape5");
+  EXPECT_EQ(parked[0].line, 0);
+  EXPECT_EQ(parked.back().text, "blo6");
+  EXPECT_TRUE(report.Sound());
+}
+
+// The loader's own order: the second group of walls comes before the dots.
+TEST_F(KvlCheck, ListsEveryLineTheLoaderStopsOnInTheOrderItReadsThem) {
+  const CheckReport report = CheckLevelFile(Write(OpenLevel({{2, "x"}, {60, ""}, {110, "1 2"}})));
+  const std::vector<Finding> faults = Only(report, Severity::Fault);
+  ASSERT_EQ(faults.size(), 3u);
+  EXPECT_EQ(faults[0].line, 2);
+  EXPECT_EQ(faults[0].text,
+            "the loader stops here (Shape5 width): 'x' is not a valid integer value");
+  EXPECT_EQ(faults[1].line, 110);
+  EXPECT_NE(faults[1].text.find("would stop here next (Shape20 left): '1 2'"), std::string::npos);
+  EXPECT_EQ(faults[2].line, 60);
+  EXPECT_NE(faults[2].text.find("(p5 left): ''"), std::string::npos);
+}
+
+TEST_F(KvlCheck, ReportsAFileTooShortAtItsFirstMissingLine) {
+  std::vector<std::string> lines = OpenLevel({});
+  lines.resize(120);
+  const CheckReport report = CheckLevelFile(Write(lines));
+  const std::vector<Finding> faults = Only(report, Severity::Fault);
+  ASSERT_FALSE(faults.empty());
+  EXPECT_EQ(faults[0].line, 120);
+  EXPECT_NE(faults[0].text.find("the file has no such line"), std::string::npos);
+}
+
+TEST_F(KvlCheck, ReportsAFileItCannotRead) {
+  const CheckReport report = CheckLevelFile((dir_ / "missing.kvl").string());
+  ASSERT_EQ(report.findings.size(), 1u);
+  EXPECT_EQ(report.findings[0].line, -1);
+  EXPECT_FALSE(report.Sound());
+}
+
+TEST(KvlShippedLevels, AreAllSound) {
+  for (int n = 1; n <= 10; ++n) {
+    const std::string path =
+        std::string(KORVALO_GAME_DATA_DIR) + "/lev" + std::to_string(n) + ".kvl";
+    const CheckReport report = CheckLevelFile(path);
+    for (const Finding& f : report.findings) {
+      EXPECT_NE(f.severity, Severity::Fault) << path << ":" << f.line + 1 << ": " << f.text;
+    }
+  }
+}
+
+TEST_F(KvlCheck, RendersTrapsRedBlocksDashedAndMoversAtTheirStarts) {
+  const RenderedLevel rendered = RenderLevel(Write(OpenLevel({{157, "100"},
+                                                              {158, "200"},
+                                                              {169, "300"},
+                                                              {170, "100"},
+                                                              {171, "0"},
+                                                              {172, "200"},
+                                                              {173, "KRO"}})));
+  ASSERT_TRUE(rendered.error.empty()) << rendered.error;
+  const QImage& image = rendered.image;
+  EXPECT_EQ(image.size(), QSize(565, 360));
+  EXPECT_EQ(QColor(image.pixel(492, 52)), QColor(255, 0, 0)) << "the trap's middle is red";
+  EXPECT_NE(QColor(image.pixel(67, 67)), QColor(0, 0, 0)) << "the player at its start";
+  EXPECT_NE(QColor(image.pixel(457, 157)), QColor(0, 0, 0)) << "the enemy at its start";
+  EXPECT_EQ(QColor(image.pixel(100, 200)), QColor(0x80, 0x80, 0xFF)) << "a block's dashed corner";
+  EXPECT_EQ(QColor(image.pixel(312, 251)), QColor(0, 0xC0, 0)) << "the crocodile's column";
+  EXPECT_NE(image.pixel(312, 130), QColor(0, 0xC0, 0).rgb()) << "the crocodile itself";
+
+  EXPECT_FALSE(RenderLevel(Write(OpenLevel({{5, "x"}}))).error.empty());
+}
+
+}  // namespace
+}  // namespace korvalo::kvl

@@ -1,0 +1,83 @@
+#include "kvl/level_check.h"
+
+#include <algorithm>
+
+#include "game/level_file.h"
+#include "kvl/design_rules.h"
+#include "kvl/headless_form.h"
+#include "kvl/line_names.h"
+#include "kvl/load_stops.h"
+
+namespace korvalo::kvl {
+
+namespace {
+
+void Append(Findings& to, Findings more) {
+  to.insert(to.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+Findings StopsAsFindings(const std::vector<LoadStop>& stops, std::size_t lineCount) {
+  Findings out;
+  for (const LoadStop& stop : stops) {
+    std::string text = stop.line < 0             ? "the loader stops"
+                       : &stop == &stops.front() ? "the loader stops here"
+                                                 : "the loader would stop here next";
+    if (stop.line >= 0) text += " (" + DescribeLine(stop.line) + ")";
+    text += ": " + stop.message;
+    if (stop.line >= static_cast<int>(lineCount)) text += " (the file has no such line)";
+    out.push_back({Severity::Fault, stop.line, std::move(text)});
+  }
+  return out;
+}
+
+std::string Contents(const TForm1& form) {
+  std::vector<std::string> parts = {form.HasEnemy2 ? "2 enemies" : "1 enemy"};
+  if (form.HasCroc) parts.push_back("crocodile");
+  if (form.HasSnake) parts.push_back("snake");
+  if (form.bi.Enabled()) parts.push_back("teleporter pads");
+  if (form.l.Visible()) parts.push_back("extra life");
+  parts.push_back(form.tf2.Visible() ? "2 traps" : "1 trap");
+  std::string text;
+  for (const std::string& p : parts) text += (text.empty() ? "" : ", ") + p;
+  return text;
+}
+
+}  // namespace
+
+int CheckReport::Faults() const {
+  return static_cast<int>(std::count_if(findings.begin(), findings.end(), [](const Finding& f) {
+    return f.severity == Severity::Fault;
+  }));
+}
+
+CheckReport CheckLevelFile(const std::string& path) {
+  CheckReport report;
+  const auto lines = ReadLevelFile(path);
+  if (!lines) {
+    report.findings.push_back({Severity::Fault, -1,
+                               "the file cannot be read; the game would say \"Level-Datei kann "
+                               "nicht geöffnet werden.\" and lay the previous level out again"});
+    return report;
+  }
+  Append(report.findings, CheckTags(*lines));
+  const std::vector<LoadStop> stops = FindLoadStops(*lines);
+  if (!stops.empty()) {
+    Append(report.findings, StopsAsFindings(stops, lines->size()));
+    report.findings.push_back(
+        {Severity::Note, -1, "the design rules are checked once the file loads"});
+    return report;
+  }
+
+  HeadlessForm headless;
+  TForm1& form = headless.form;
+  form.LoadLevel(path);
+  Append(report.findings, CheckWalls(form));
+  Append(report.findings, CheckPlacement(form));
+  Append(report.findings, CheckStarts(form));
+  Append(report.findings, CheckPatrols(form));
+  Append(report.findings, CheckReach(form));
+  report.contents = Contents(form);
+  return report;
+}
+
+}  // namespace korvalo::kvl

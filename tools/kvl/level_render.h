@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QImage>
+#include <string>
+
+namespace korvalo::kvl {
+
+struct RenderedLevel {
+  QImage image;       // the playfield and its border walls, 565 x 360
+  std::string error;  // why the level could not be laid out; empty when it was
+};
+
+// Lays a level out on the game's own surface and paints it for a quick look: walls, dots, the
+// traps in red, pads and pickup as in the game, the hidden enemy blocks as dashed outlines, the
+// crocodile's and the snake's columns as thin lines, and every mover at its start.
+RenderedLevel RenderLevel(const std::string& path);
+
+}  // namespace korvalo::kvl
