@@ -12,6 +12,8 @@ void TForm1::Timer3Timer() {
   ShowDigits(ScoreRow, DisplayScore);
 }
 
-void TForm1::Timer5Timer() { canvas().RefreshWindow(); }
+void TForm1::Timer5Timer() {
+  canvas().RefreshWindow();
+}
 
 }  // namespace korvalo

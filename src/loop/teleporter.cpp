@@ -33,7 +33,7 @@ void TForm1::BeamTo(const TImage& pad) {
 
 void TForm1::Timer4Timer() {
   if (BeamCooldown > 0) --BeamCooldown;
-  ener.SetPosition(kRechargeTicks - BeamCooldown);
+  ener.SetPosition(Sub(kRechargeTicks, BeamCooldown));
 }
 
 }  // namespace korvalo

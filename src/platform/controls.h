@@ -59,9 +59,11 @@ class TControl {
   void SetObserver(ControlObserver* observer) { observer_ = observer; }
 
  protected:
-  // Tells the observer of a change to the look; the bounds stay.
-  void LookChanged() { Notify(bounds_); }
-  bool Observed() const { return observer_ != nullptr; }
+  // Tells the observer of a change to the look; the bounds stay. A hidden control paints nothing,
+  // so a change to its look shows nowhere.
+  void LookChanged() {
+    if (visible_) Notify(bounds_);
+  }
 
  private:
   // `before` is in the parent's coordinates; the observer hears client coordinates.

@@ -81,6 +81,16 @@ TEST(Surface, HidingAControlRepaintsItsPlaceAtOnce) {
   EXPECT_EQ(w.surface.Image().pixel(104, 104), kBlack | 0xFF000000u);
 }
 
+TEST(Surface, AHiddenControlThatChangesColourLeavesTheScreenAlone) {
+  PaintedWindow w;
+  w.form.tf.SetVisible(false);
+  w.surface.DrawFrame(ImageList::Figures, 1, w.form.tf.Left() + 5, w.form.tf.Top() + 5);
+  const QImage before = w.surface.Image().copy();
+  w.form.tf.SetBrushColor(clRed);
+  w.form.tf.SetBrushColor(clBlack);
+  EXPECT_EQ(w.surface.Image(), before) << "the sprite over the hidden trap stays";
+}
+
 TEST(Surface, SpritesAreDrawnThroughTheirMask) {
   PaintedWindow w;
   w.surface.FillRect({200, 200, 15, 15}, clBlue);
