@@ -5,6 +5,8 @@
 #include <QFileInfo>
 
 #include "app/dispatch.h"
+#include "app/game_settings.h"
+#include "app/game_view.h"
 
 namespace korvalo {
 
@@ -13,10 +15,20 @@ GameApp::GameApp(std::vector<std::string> args, std::unique_ptr<HighScoreStore> 
       store_(std::move(store)),
       form_(Form1Services{timers_, host_, surface_, random_, *store_, std::move(args),
                           DataDirectory()}),
-      window_(form_, surface_, host_) {
+      window_(form_, surface_, host_),
+      form2_(form_, timers_, CheatAccessCode()),
+      form2Window_(form2_, host_, &window_),
+      form3_(form_, timers_),
+      form3Window_(form3_, host_),
+      form4_(*store_),
+      form4Window_(form4_, host_, &window_) {
   surface_.Attach(form_);
-  host_.SetMainWindow(&window_);
+  host_.SetMainWindow(&window_, window_.View());
+  host_.OnShowCheatConsole = [this] { form2Window_.exec(); };
+  host_.OnShowFinalResult = [this] { form3Window_.show(); };
+  host_.OnShowHighScoreView = [this] { form4Window_.ShowView(); };
   form_.FormCreate();
+  form2_.FormCreate();
   surface_.RefreshWindow();
 }
 

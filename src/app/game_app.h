@@ -4,10 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "app/cheat_console_window.h"
+#include "app/final_result_window.h"
+#include "app/high_score_window.h"
 #include "app/main_window.h"
 #include "app/qt_host.h"
 #include "app/qt_timer_service.h"
 #include "app/settings_high_score_store.h"
+#include "dialogs/cheat_console.h"
+#include "dialogs/final_result.h"
+#include "dialogs/high_score_view.h"
 #include "game/form1.h"
 #include "platform/random_source.h"
 #include "render/surface.h"
@@ -24,6 +30,12 @@ class GameApp {
   MainWindow& Window() { return window_; }
   Surface& GetSurface() { return surface_; }
   QtHost& GetHost() { return host_; }
+  TForm2& Form2() { return form2_; }
+  CheatConsoleWindow& Form2Window() { return form2Window_; }
+  TForm3& Form3() { return form3_; }
+  FinalResultWindow& Form3Window() { return form3Window_; }
+  TForm4& Form4() { return form4_; }
+  HighScoreWindow& Form4Window() { return form4Window_; }
 
   // Where the levels and the sound are found beside the program, installed or built.
   static std::string DataDirectory();
@@ -36,6 +48,14 @@ class GameApp {
   std::unique_ptr<HighScoreStore> store_;
   TForm1 form_;
   MainWindow window_;
+  // The windows around the main one, created after it in the order Form2 (cheat console), Form3
+  // (final result dialog), Form4 (high-score view), so their timers come after the main window's.
+  TForm2 form2_;
+  CheatConsoleWindow form2Window_;
+  TForm3 form3_;
+  FinalResultWindow form3Window_;
+  TForm4 form4_;
+  HighScoreWindow form4Window_;
 };
 
 }  // namespace korvalo

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "game/form1.h"
+
 namespace korvalo {
 
 namespace {
@@ -80,8 +82,13 @@ void QtHost::CloseMainWindow() {
 
 WindowSize QtHost::OuterWindowSize() {
   if (window_ == nullptr) return {};
-  const QRect frame = window_->frameGeometry();
-  return {frame.width(), frame.height()};
+  // In game pixels: an enlarged view (--scale, a dense screen) must not move the edge at which
+  // the player counts as gone.
+  QSize outer = window_->frameGeometry().size();
+  if (gameView_ != nullptr) {
+    outer += QSize(TForm1::kClientWidth, TForm1::kClientHeight) - gameView_->size();
+  }
+  return {outer.width(), outer.height()};
 }
 
 std::uint32_t QtHost::TimeOfDayMs() {

@@ -13,7 +13,11 @@ namespace korvalo {
 // The game's boxes, prompts and windows as Qt dialogs, modal to the main window and centred on it.
 class QtHost : public Host {
  public:
-  void SetMainWindow(QWidget* window) { window_ = window; }
+  // The main window, and the view inside it that shows the game's client area.
+  void SetMainWindow(QWidget* window, const QWidget* gameView) {
+    window_ = window;
+    gameView_ = gameView;
+  }
 
   void ShowMessage(const std::string& text) override;
   void ShowError(const std::string& text) override;
@@ -38,6 +42,7 @@ class QtHost : public Host {
 
  private:
   QWidget* window_ = nullptr;
+  const QWidget* gameView_ = nullptr;
   WavePlayer sound_;
 };
 

@@ -1,6 +1,12 @@
 #include "app/settings_high_score_store.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QVariant>
+
+#include "dialogs/high_score_ini.h"
 
 namespace korvalo {
 
@@ -12,10 +18,6 @@ constexpr const char* kOrganisation = "Hollwick";
 constexpr const char* kApplication = "Korvalo";
 constexpr const char* kKeyPrefix = "\\Software\\Hollwick\\Korvalo\\";
 
-constexpr const char* kCannotWrite =
-    "Die Highscoreliste kann nicht gespeichert werden. Das Spiel geht weiter; die bisherigen "
-    "Einträge bleiben erhalten.";
-
 QString GroupOf(const std::string& path) {
   QString key = QString::fromStdString(path);
   const QString prefix = QString::fromLatin1(kKeyPrefix);
@@ -23,24 +25,45 @@ QString GroupOf(const std::string& path) {
   return key.replace('\\', '/');
 }
 
+std::string CannotWriteMessage(const QString& location) {
+  return "Ihr Eintrag konnte nicht in die Highscoreliste geschrieben werden: „" +
+         QDir::toNativeSeparators(location).toStdString() +
+         "“ lässt sich nicht speichern (Ordner schreibgeschützt oder Datenträger voll?). "
+         "Die gespeicherte Liste bleibt, wie sie war; das Spiel geht weiter.";
+}
+
+std::unique_ptr<QSettings> OpenRegistry() {
+  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kOrganisation,
+                                     kApplication);
+}
+
+QString UserIniFile() {
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplication)
+      .fileName();
+}
+
 }  // namespace
 
 SettingsHighScoreStore::SettingsHighScoreStore() {
 #ifdef Q_OS_WIN
-  settings_ = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                          kOrganisation, kApplication);
+  registry_ = OpenRegistry();
 #else
-  settings_ = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                          kOrganisation, kApplication);
+  iniFile_ = UserIniFile();
 #endif
 }
 
-SettingsHighScoreStore::SettingsHighScoreStore(const QString& iniFile)
-    : settings_(std::make_unique<QSettings>(iniFile, QSettings::IniFormat)) {}
+SettingsHighScoreStore::SettingsHighScoreStore(const QString& iniFile) : iniFile_(iniFile) {}
+
+SettingsHighScoreStore::~SettingsHighScoreStore() = default;
+
+QString SettingsHighScoreStore::Location() const {
+  return registry_ ? registry_->fileName() : iniFile_;
+}
 
 void SettingsHighScoreStore::OpenKey(const std::string& path) {
-  settings_->sync();
   group_ = GroupOf(path);
+  // A fresh handle for each operation: QSettings keeps the first error a handle met.
+  if (registry_) registry_ = OpenRegistry();
 }
 
 QString SettingsHighScoreStore::Key(const std::string& name) const {
@@ -49,21 +72,59 @@ QString SettingsHighScoreStore::Key(const std::string& name) const {
 }
 
 bool SettingsHighScoreStore::ValueExists(const std::string& name) {
-  return settings_->contains(Key(name));
+  if (registry_) return registry_->contains(Key(name));
+  return HighScoreIni(ReadIniFile().value_or("")).Find(Key(name).toStdString()).has_value();
 }
 
 std::string SettingsHighScoreStore::ReadString(const std::string& name) {
-  const QVariant value = settings_->value(Key(name));
-  if (value.typeId() != QMetaType::QString) {
-    throw EStoreError("Ungültiger Datentyp für '" + name + "'");
+  if (registry_) {
+    const QVariant value = registry_->value(Key(name));
+    if (value.typeId() != QMetaType::QString) throw EStoreError(WrongTypeMessage(name));
+    return value.toString().toStdString();
   }
-  return value.toString().toStdString();
+  const std::optional<IniValue> value =
+      HighScoreIni(ReadIniFile().value_or("")).Find(Key(name).toStdString());
+  if (!value || !value->isText) throw EStoreError(WrongTypeMessage(name));
+  return value->text;
 }
 
 void SettingsHighScoreStore::WriteString(const std::string& name, const std::string& value) {
-  settings_->setValue(Key(name), QString::fromStdString(value));
-  settings_->sync();
-  if (settings_->status() != QSettings::NoError) throw EStoreError(kCannotWrite);
+  if (registry_) {
+    // The registry saves each value on its own.
+    registry_->setValue(Key(name), QString::fromStdString(value));
+    registry_->sync();
+    if (registry_->status() != QSettings::NoError)
+      throw EStoreWriteError(CannotWriteMessage(Location()));
+    return;
+  }
+  // A table that cannot be read is not saved over.
+  const std::optional<std::string> old = ReadIniFile();
+  if (!old || !QDir().mkpath(QFileInfo(iniFile_).absolutePath())) {
+    throw EStoreWriteError(CannotWriteMessage(Location()));
+  }
+  HighScoreIni ini(*old);
+  ini.Set(Key(name).toStdString(), value);
+  SaveIniFile(ini.Text());
+}
+
+// Nothing when the file is there but cannot be read; reading then finds an empty table, as
+// QSettings does.
+std::optional<std::string> SettingsHighScoreStore::ReadIniFile() const {
+  QFile file(iniFile_);
+  if (!file.exists()) return std::string();
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll().toStdString();
+}
+
+// Written into a new file beside the old one, which replaces the old file only when every byte
+// reached the disk; the old file stays untouched otherwise.
+void SettingsHighScoreStore::SaveIniFile(const std::string& text) const {
+  const QByteArray bytes = QByteArray::fromStdString(text);
+  QSaveFile file(iniFile_);
+  const bool written =
+      file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush();
+  // Not committed, the new file is thrown away.
+  if (!written || !file.commit()) throw EStoreWriteError(CannotWriteMessage(Location()));
 }
 
 }  // namespace korvalo

@@ -1,29 +1,49 @@
 #pragma once
 
 #include <QSettings>
+#include <QString>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "dialogs/high_score_store.h"
 
 namespace korvalo {
 
-// The high-score table in the user's settings: on Windows the registry key itself, elsewhere an
-// INI file in the user's configuration folder under the same key path, value names and texts.
+// The high-score table in the user's settings. On Windows it is the registry key itself, through
+// QSettings. Elsewhere it is the INI file where QSettings keeps the user's settings of the game
+// ($XDG_CONFIG_HOME/Hollwick/Korvalo.ini: section [2.0], keys High\1 .. High\10), in QSettings'
+// own format, read afresh for every operation and saved by the game itself:
+//  - each save goes to a new file in the same folder that replaces the old one only once every
+//    byte of it is written and flushed to the disk, so a game killed while saving leaves the old
+//    table or the new one;
+//  - a save that fails (a read-only folder, a full disk) changes nothing and throws
+//    EStoreWriteError. QSettings itself is not used for this: Qt 6.4 renames a file cut short by a
+//    full disk over the old table and reports success, and keeps an unsaved value in memory where
+//    later reads and saves pick it up.
 class SettingsHighScoreStore : public HighScoreStore {
  public:
+  // The user's table.
   SettingsHighScoreStore();
-  // A store in an INI file of its own, for the tests.
+  // A table in an INI file of its own, for the tests.
   explicit SettingsHighScoreStore(const QString& iniFile);
+  ~SettingsHighScoreStore() override;
 
   void OpenKey(const std::string& path) override;
   bool ValueExists(const std::string& name) override;
   std::string ReadString(const std::string& name) override;
   void WriteString(const std::string& name, const std::string& value) override;
 
+  // Where the table lives: the INI file, or the registry key on Windows.
+  QString Location() const;
+
  private:
   QString Key(const std::string& name) const;
+  std::optional<std::string> ReadIniFile() const;
+  void SaveIniFile(const std::string& text) const;
 
-  std::unique_ptr<QSettings> settings_;
+  QString iniFile_;                      // empty when the registry holds the table
+  std::unique_ptr<QSettings> registry_;  // Windows only
   QString group_;
 };
 

@@ -15,18 +15,62 @@ constexpr const char* kDefaultName = "incognito";
 constexpr const char* kTooLow =
     "Sie waren leider zu schlecht um in den Highscore zu kommen, am besten trainieren Sie noch "
     "ein bisschen.";
+constexpr char kSeparator = '}';
 
-std::string Place(int n) { return std::to_string(n); }
+std::string ValueName(int place) {
+  return std::to_string(place);
+}
+
+// The game stands still from here on; the timers stop in this order.
+void StopPlay(TForm1& form) {
+  for (TTimer* timer : {&form.Timer2, &form.win, &form.Timer3, &form.start, &form.Timer1}) {
+    timer->SetEnabled(false);
+  }
+}
+
+void ErasePlayer(TForm1& form) {
+  form.canvas().FillRect({form.PlayerX, form.PlayerY, 15, 15}, form.CanvasBrushColor);
+}
+
+struct Place {
+  int number = 0;      // 0: the table is full of results at or above the player's
+  bool taken = false;  // a lower result sits there and moves down
+};
+
+// The first free place, or the first one holding fewer points. A stored points text that is not
+// a number cannot be compared and ends the offer here, before anything is moved or written.
+Place FindPlace(HighScoreStore& store, std::int32_t points) {
+  for (int n = 1; n <= kHighScorePlaces; ++n) {
+    if (!store.ValueExists(ValueName(n))) return {n, false};
+    const std::int32_t stored = StrToInt(TextAfterLast(store.ReadString(ValueName(n)), kSeparator));
+    if (stored < points) return {n, true};
+  }
+  return {};
+}
+
+// Moves the entries from `place` on one place down, from the bottom up: the old last place drops
+// out, the places above stay.
+void MakeRoomAt(HighScoreStore& store, int place) {
+  for (int m = kHighScorePlaces - 1; m >= place; --m) {
+    if (store.ValueExists(ValueName(m))) {
+      store.WriteString(ValueName(m + 1), store.ReadString(ValueName(m)));
+    }
+  }
+}
+
+// Cancel gives back the preset, so the entry is written in either case.
+void WriteEntry(TForm1& form, HighScoreStore& store, int place) {
+  const std::string name = form.host().InputBox(kCaption, kNamePrompt, kDefaultName);
+  store.WriteString(ValueName(place), name + kSeparator + IntToStr(form.DisplayScore));
+}
 
 }  // namespace
 
 void TForm1::OfferHighScore() {
-  for (TTimer* t : {&Timer2, &win, &Timer3, &start, &Timer1}) t->SetEnabled(false);
+  StopPlay(*this);
   Panel2.SetVisible(true);
-  canvas().FillRect({PlayerX, PlayerY, 15, 15}, CanvasBrushColor);
-
+  ErasePlayer(*this);
   if (host().AskYesNo(kQuestion, kCaption)) EnterHighScore();
-
   DisplayScore = 0;
   Score = 0;
 }
@@ -34,25 +78,19 @@ void TForm1::OfferHighScore() {
 void TForm1::EnterHighScore() {
   HighScoreStore& store = scores();
   store.OpenKey(kHighScoreKey);
-  auto writeEntry = [&](int place) {
-    const std::string name = host().InputBox(kCaption, kNamePrompt, kDefaultName);
-    store.WriteString(Place(place), name + "}" + IntToStr(DisplayScore));
-  };
-  for (int n = 1; n <= kHighScorePlaces; ++n) {
-    if (!store.ValueExists(Place(n))) {
-      writeEntry(n);
-      return;
-    }
-    const std::int32_t stored = StrToInt(TextAfterLast(store.ReadString(Place(n)), '}'));
-    if (stored >= DisplayScore) continue;
-    // Make room from the bottom up; the old last place drops out.
-    for (int m = kHighScorePlaces - 1; m >= n; --m) {
-      if (store.ValueExists(Place(m))) store.WriteString(Place(m + 1), store.ReadString(Place(m)));
-    }
-    writeEntry(n);
+  const Place place = FindPlace(store, DisplayScore);
+  if (place.number == 0) {
+    host().ShowMessage(kTooLow);
     return;
   }
-  host().ShowMessage(kTooLow);
+  try {
+    if (place.taken) MakeRoomAt(store, place.number);
+    WriteEntry(*this, store, place.number);
+  } catch (const EStoreWriteError& e) {
+    // A table that cannot be saved is no reason to stop: the player hears of it and the game
+    // ends as it always does.
+    host().ShowMessage(e.what());
+  }
 }
 
 }  // namespace korvalo

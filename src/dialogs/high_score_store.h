@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace korvalo {
 
@@ -10,12 +12,24 @@ namespace korvalo {
 constexpr const char* kHighScoreKey = "\\Software\\Hollwick\\Korvalo\\2.0\\High";
 constexpr int kHighScorePlaces = 10;
 
-// A stored value that cannot be used: of another type than text, or a store that cannot be read
-// or written. Its message is shown in the error box.
+// A stored value that cannot be used, such as one of another type than text. It ends the handler
+// that met it; the dispatch shows its message in the error box.
 class EStoreError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A value that could not be saved (a read-only folder, a full disk). The store is left as it was
+// before the attempt; the message tells the player so, in German.
+class EStoreWriteError : public EStoreError {
+ public:
+  using EStoreError::EStoreError;
+};
+
+// The message of a value of another type than text, as the registry gives it.
+inline std::string WrongTypeMessage(const std::string& name) {
+  return "Ungültiger Datentyp für '" + name + "'";
+}
 
 // The per-user store of the high-score table: a key opened with creation, and string values in it.
 class HighScoreStore {
@@ -23,7 +37,9 @@ class HighScoreStore {
   virtual ~HighScoreStore() = default;
   virtual void OpenKey(const std::string& path) = 0;
   virtual bool ValueExists(const std::string& name) = 0;
+  // The text of a value; EStoreError when it is missing or not text.
   virtual std::string ReadString(const std::string& name) = 0;
+  // EStoreWriteError when the value cannot be saved; the store then keeps what it had.
   virtual void WriteString(const std::string& name, const std::string& value) = 0;
 };
 
@@ -31,23 +47,49 @@ class HighScoreStore {
 class MemoryHighScoreStore : public HighScoreStore {
  public:
   void OpenKey(const std::string& path) override { key_ = path; }
-  bool ValueExists(const std::string& name) override { return values_.contains(Slot(name)); }
+  bool ValueExists(const std::string& name) override {
+    return values_.contains(Slot(name)) || otherTypes_.contains(Slot(name));
+  }
   std::string ReadString(const std::string& name) override {
     auto it = values_.find(Slot(name));
-    if (it == values_.end()) throw EStoreError("Ungültiger Datentyp für '" + name + "'");
+    if (it == values_.end()) throw EStoreError(WrongTypeMessage(name));
     return it->second;
   }
   void WriteString(const std::string& name, const std::string& value) override {
+    if (!writable_) throw EStoreWriteError(kCannotWrite);
+    otherTypes_.erase(Slot(name));
     values_[Slot(name)] = value;
+    writes_.push_back(name + "=" + value);
   }
 
+  // A value of another type than text under `name` in the open key, as an outside program
+  // might leave it.
+  void WriteOtherType(const std::string& name) {
+    values_.erase(Slot(name));
+    otherTypes_.insert(Slot(name));
+  }
+  // Removes a value, as an outside change to the table might.
+  void DeleteValue(const std::string& name) {
+    values_.erase(Slot(name));
+    otherTypes_.erase(Slot(name));
+  }
+  // A store that refuses every write, as a read-only folder does.
+  void SetWritable(bool writable) { writable_ = writable; }
+
   const std::map<std::string, std::string>& Values() const { return values_; }
+  // Every write in order, as "name=value".
+  const std::vector<std::string>& Writes() const { return writes_; }
   std::string OpenedKey() const { return key_; }
+
+  static constexpr const char* kCannotWrite = "Die Highscoreliste kann nicht gespeichert werden.";
 
  private:
   std::string Slot(const std::string& name) const { return key_ + "\\" + name; }
   std::string key_;
   std::map<std::string, std::string> values_;
+  std::set<std::string> otherTypes_;
+  std::vector<std::string> writes_;
+  bool writable_ = true;
 };
 
 }  // namespace korvalo

@@ -111,6 +111,8 @@ struct FormFixture {
         handler();
       } catch (const EConvertError& e) {
         host.ShowError(e.what());
+      } catch (const EStoreError& e) {
+        host.ShowError(e.what());
       }
     });
     form.FormCreate();

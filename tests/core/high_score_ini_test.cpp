@@ -1,0 +1,116 @@
+#include "dialogs/high_score_ini.h"
+
+#include <gtest/gtest.h>
+
+namespace korvalo {
+namespace {
+
+const IniValue kOtherType{false, {}};
+IniValue Text(const std::string& s) {
+  return {true, s};
+}
+
+TEST(HighScoreIni, ReadsValuesAsTheSettingsLibraryWritesThem) {
+  struct Case {
+    const char* raw;
+    IniValue value;
+  };
+  const Case cases[] = {
+      {"Anna}1250", Text("Anna}1250")},
+      {"\"a, b}9\"", Text("a, b}9")},
+      {"\"\\\"Zitat\\\"; x=y}8\"", Text("\"Zitat\"; x=y}8")},
+      {"back\\\\slash}7", Text("back\\slash}7")},
+      {"tab\\there\\x41\\x42}6", Text("tab\there"
+                                      "AB}6")},
+      {"\\0\\x31}5", Text(std::string("\0"
+                                      "1}5",
+                                      4))},
+      {"\"  Leerzeichen  }4\"", Text("  Leerzeichen  }4")},
+      {"  blanks around   ", Text("blanks around")},
+      {"J\xC3\xB6rg}3", Text("J\xC3\xB6rg}3")},
+      {"@@ByteArray(x)}2", Text("@ByteArray(x)}2")},
+      {"@Rect(1 2)", Text("@Rect(1 2)")},
+      {"@ByteArray(Bob}800)", kOtherType},
+      {"@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)", kOtherType},
+      {"@Invalid()", kOtherType},
+      {"@Rect(1 2 3 4)", kOtherType},
+      {"a, b}70", kOtherType},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IniUnescaped(c.raw), c.value) << c.raw;
+}
+
+TEST(HighScoreIni, WritesTextsThatReadBackUnchanged) {
+  const std::string texts[] = {"Anna}1250",
+                               "a, b}9",
+                               "\"Zitat\"; x=y}8",
+                               "back\\slash}7",
+                               "  Leerzeichen  }4",
+                               "}3",
+                               "@ByteArray(x)}2",
+                               "@@}1",
+                               "tab\there\x01"
+                               "f\x7f}0",
+                               "",
+                               std::string("\0"
+                                           "1",
+                                           2),
+                               "J\xC3\xB6rg Gro\xC3\x9Fmann}10"};
+  for (const std::string& text : texts) {
+    EXPECT_EQ(IniUnescaped(IniEscaped(text)), Text(text)) << IniEscaped(text);
+  }
+  EXPECT_EQ(IniEscaped("Anna}1250"), "Anna}1250");
+  EXPECT_EQ(IniEscaped("a, b"), "\"a, b\"");
+  EXPECT_EQ(IniEscaped("@x"), "@@x");
+}
+
+TEST(HighScoreIni, FindsAKeyInItsSection) {
+  const HighScoreIni ini(
+      "\xEF\xBB\xBF; the game's settings\r\n"
+      "[General]\r\nHigh\\1=not the table\r\n"
+      "[2.0]\r\nZugangscode=geheim ; a comment\r\nHigh\\1=first\r\n"
+      "High/2=\"over\r\ntwo lines\"\r\n"
+      "[3.0]\r\nHigh\\3=elsewhere\r\n"
+      "[2.0]\r\nHigh\\1=Anna}1250\r\n");
+  EXPECT_EQ(ini.Find("2.0/High/1"), Text("Anna}1250")) << "the last of two";
+  EXPECT_EQ(ini.Find("2.0/High/2"), Text("over\r\ntwo lines"));
+  EXPECT_EQ(ini.Find("2.0/Zugangscode"), Text("geheim"));
+  EXPECT_EQ(ini.Find("High/1"), Text("not the table"));
+  EXPECT_EQ(ini.Find("2.0/High/3"), std::nullopt);
+  EXPECT_EQ(ini.Find("3.0/High/3"), Text("elsewhere"));
+}
+
+TEST(HighScoreIni, SetsAKeyWhereItStandsOrAtTheEndOfItsSection) {
+  struct Case {
+    const char* what;
+    const char* before;
+    const char* key;
+    const char* value;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"an empty file", "", "2.0/High/1", "Anna}1250", "[2.0]\nHigh\\1=Anna}1250\n"},
+      {"a key that exists is replaced in place",
+       "; mine\n[2.0]\nHigh\\1=old ; note\nHigh\\2=Bob}800\n[x]\ny=1\n", "2.0/High/1", "a, b}9",
+       "; mine\n[2.0]\nHigh\\1=\"a, b}9\"\nHigh\\2=Bob}800\n[x]\ny=1\n"},
+      {"a new key goes after the last line of its section",
+       "[2.0]\nZugangscode=geheim\n\n[x]\ny=1\n", "2.0/High/1", "Anna}1250",
+       "[2.0]\nZugangscode=geheim\nHigh\\1=Anna}1250\n\n[x]\ny=1\n"},
+      {"a new section goes at the end after a blank line", "[x]\ny=1", "2.0/High/1", "Anna}1250",
+       "[x]\ny=1\n\n[2.0]\nHigh\\1=Anna}1250\n"},
+      {"the file's line ends are kept", "[2.0]\r\nHigh\\1=a}1\r\n", "2.0/High/2", "b}2",
+       "[2.0]\r\nHigh\\1=a}1\r\nHigh\\2=b}2\r\n"},
+      {"a quote left open at the end is closed first", "[2.0]\nHigh\\1=\"open", "2.0/High/2", "b}2",
+       "[2.0]\nHigh\\1=\"open\"\nHigh\\2=b}2\n"},
+      {"a backslash at the very end is closed first", "[2.0]\nHigh\\1=a\\", "2.0/High/2", "b}2",
+       "[2.0]\nHigh\\1=a\\ \nHigh\\2=b}2\n"},
+  };
+  for (const Case& c : cases) {
+    HighScoreIni ini(c.before);
+    ini.Set(c.key, c.value);
+    EXPECT_EQ(ini.Text(), c.after) << c.what;
+    EXPECT_EQ(ini.Find(c.key), Text(c.value)) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace korvalo
