@@ -11,6 +11,7 @@ packages=(
   xvfb xauth xdotool x11-apps imagemagick
   sox
   fonts-liberation2 fonts-dejavu-core fonts-wine
+  appstream desktop-file-utils dpkg-dev groff-base
 )
 
 missing=()

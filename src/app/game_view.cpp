@@ -1,9 +1,15 @@
 #include "app/game_view.h"
 
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "app/startup_clock.h"
 #include "game/form1.h"
@@ -12,17 +18,111 @@
 
 namespace korvalo {
 
+namespace {
+
+const QRect kGameRect(0, 0, TForm1::kClientWidth, TForm1::kClientHeight);
+
+// Device pixel ratios come as floating point; 2 may arrive a hair below 2.
+constexpr qreal kRatioSlack = 1e-6;
+
+// One area of the frame with every pixel repeated into a block x block square: nearest-neighbour
+// enlargement done by hand, so that no sampling rule of a painter can shift or blend a pixel.
+QImage Enlarged(const QImage& frame, const QRect& area, int block) {
+  QImage out(area.width() * block, area.height() * block, QImage::Format_RGB32);
+  const std::size_t rowBytes = static_cast<std::size_t>(out.width()) * sizeof(QRgb);
+  for (int y = 0; y < area.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(frame.constScanLine(area.y() + y)) + area.x();
+    auto* firstRow = reinterpret_cast<QRgb*>(out.scanLine(y * block));
+    for (int x = 0; x < area.width(); ++x) std::fill_n(firstRow + x * block, block, in[x]);
+    for (int r = 1; r < block; ++r) std::memcpy(out.scanLine(y * block + r), firstRow, rowBytes);
+  }
+  return out;
+}
+
+// The smallest rectangle of whole units that holds `r` divided by `unit`.
+QRect DividedOutward(const QRect& r, int unit) {
+  const int left = r.left() / unit;
+  const int top = r.top() / unit;
+  const int right = (r.left() + r.width() + unit - 1) / unit;
+  const int bottom = (r.top() + r.height() + unit - 1) / unit;
+  return QRect(left, top, right - left, bottom - top);
+}
+
+QRect ScaledOutward(const QRect& r, qreal factor) {
+  return QRectF(QPointF(r.topLeft()) * factor, QSizeF(r.size()) * factor).toAlignedRect();
+}
+
+}  // namespace
+
 GameView::GameView(const TForm1& form, Surface& surface, QWidget* parent)
-    : QWidget(parent), form_(form), surface_(surface) {
-  setFixedSize(TForm1::kClientWidth, TForm1::kClientHeight);
+    : QWidget(parent),
+      form_(form),
+      surface_(surface),
+      frame_(kGameRect.size(), QImage::Format_RGB32) {
+  FitSize();
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  surface_.OnDirty = [this](const QRect& area) { update(area); };
+  surface_.OnDirty = [this](const QRect& area) { update(ViewAreaOf(area)); };
+}
+
+void GameView::SetScale(int scale) {
+  scale_ = std::clamp(scale, 1, kMaxScale);
+  FitSize();
+  update();
+}
+
+int GameView::BlockSize(qreal devicePixelRatio) const {
+  const int density = std::max(1, static_cast<int>(std::floor(devicePixelRatio + kRatioSlack)));
+  return scale_ * density;
+}
+
+void GameView::FitSize() {
+  fittedPixelRatio_ = devicePixelRatioF();
+  const int block = BlockSize(fittedPixelRatio_);
+  const QRect device(QPoint(0, 0), kGameRect.size() * block);
+  setFixedSize(ScaledOutward(device, 1 / fittedPixelRatio_ - kRatioSlack).size());
+}
+
+QRect GameView::ViewAreaOf(const QRect& gameArea) const {
+  const qreal ratio = devicePixelRatioF();
+  return ScaledOutward(gameArea, BlockSize(ratio) / ratio);
 }
 
 void GameView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  for (const QRect& area : event->region()) ComposeWindow(p, form_, surface_, area);
+  // The device actually painted: the screen's backing store, or an image when grabbed.
+  const qreal ratio = p.paintEngine()->paintDevice()->devicePixelRatioF();
+  const int block = BlockSize(ratio);
+  // From here on one unit is one device pixel, so an enlarged block lands exactly on the grid.
+  p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+
+  std::vector<QRect> gameAreas;
+  for (const QRect& area : event->region()) {
+    const QRect inGame = DividedOutward(ScaledOutward(area, ratio), block) & kGameRect;
+    if (!inGame.isEmpty()) gameAreas.push_back(inGame);
+  }
+  {
+    QPainter framePainter(&frame_);
+    for (const QRect& area : gameAreas) ComposeWindow(framePainter, form_, surface_, area);
+  }
+  for (const QRect& area : gameAreas) Present(p, area, block);
+
+  // A screen whose pixel ratio is not whole leaves a sliver beside the picture.
+  const QSize picture = kGameRect.size() * block;
+  const QSize device = ScaledOutward(rect(), ratio).size();
+  if (device.width() > picture.width() || device.height() > picture.height()) {
+    const QRegion sliver = QRegion(QRect(QPoint(0, 0), device)) - QRect(QPoint(0, 0), picture);
+    for (const QRect& r : sliver) p.fillRect(r, Qt::black);
+  }
+
+  // Moved to a screen of another density: take the size that fits it.
+  if (std::abs(devicePixelRatioF() - fittedPixelRatio_) > kRatioSlack) {
+    QTimer::singleShot(0, this, [this] {
+      FitSize();
+      update();
+    });
+  }
+
   if (!firstFramePainted_) {
     firstFramePainted_ = true;
     // For measuring start-up: how long from exec to the first painted frame.
@@ -30,6 +130,44 @@ void GameView::paintEvent(QPaintEvent* event) {
       std::fprintf(stderr, "first frame after %.1f ms\n", MillisecondsSinceProcessStart());
     }
   }
+}
+
+void GameView::Present(QPainter& p, const QRect& gameArea, int block) {
+  const QPoint at = gameArea.topLeft() * block;
+  if (block == 1) {
+    p.drawImage(at, frame_, gameArea);
+  } else {
+    p.drawImage(at, Enlarged(frame_, gameArea, block));
+  }
+}
+
+std::optional<int> ParseScale(std::string_view text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, value);
+  const bool plainDigits = !text.empty() && text.front() != '-' && text.front() != '+';
+  if (!plainDigits || error != std::errc() || stop != end) return std::nullopt;
+  if (value < 1 || value > kMaxScale) return std::nullopt;
+  return value;
+}
+
+ScaleOption TakeScaleOption(std::vector<std::string>& args) {
+  constexpr std::string_view kName = "--scale";
+  constexpr std::string_view kNameWithValue = "--scale=";
+  ScaleOption option;
+  std::vector<std::string> gameArgs;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == kName) {
+      option = {true, i + 1 < args.size() ? args[++i] : std::string()};
+    } else if (arg.starts_with(kNameWithValue)) {
+      option = {true, arg.substr(kNameWithValue.size())};
+    } else {
+      gameArgs.push_back(arg);
+    }
+  }
+  args = std::move(gameArgs);
+  return option;
 }
 
 }  // namespace korvalo

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace korvalo {
 
@@ -9,17 +14,53 @@ class Surface;
 
 // The main window's client area: presents the surface with the windowed controls above it.
 // Changes collect as dirty rectangles and reach the screen once per event batch.
+//
+// On a large screen the whole picture is enlarged by a whole number, every game pixel becoming a
+// square block of screen pixels, so the pixel art stays sharp and the game keeps its own 565 x 434
+// coordinates. The enlargement is the player's scale times the whole part of the screen's device
+// pixel ratio; menus and dialogs follow the toolkit's own scaling.
 class GameView : public QWidget {
  public:
   GameView(const TForm1& form, Surface& surface, QWidget* parent = nullptr);
+
+  // The player's enlargement, 1 for none. The view takes the size it needs at once.
+  void SetScale(int scale);
+  int Scale() const { return scale_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // Screen pixels per game pixel on a device with this pixel ratio.
+  int BlockSize(qreal devicePixelRatio) const;
+  // The fixed size that holds the enlarged picture on the view's screen.
+  void FitSize();
+  // Composes one area of the game into the frame and puts it on the screen enlarged.
+  void Present(QPainter& p, const QRect& gameArea, int block);
+  // The part of the window, in the view's coordinates, that shows this area of the game.
+  QRect ViewAreaOf(const QRect& gameArea) const;
+
   const TForm1& form_;
   Surface& surface_;
+  int scale_ = 1;
+  qreal fittedPixelRatio_ = 1;
+  // The window at its own size, as the player saw it at scale 1.
+  QImage frame_;
   bool firstFramePainted_ = false;
 };
+
+// The largest enlargement the player may ask for.
+inline constexpr int kMaxScale = 8;
+
+// A whole number from 1 to kMaxScale, written in plain digits; nothing for any other text.
+std::optional<int> ParseScale(std::string_view text);
+
+// "--scale N" or "--scale=N" on the command line: removed from the arguments so that the game sees
+// only its own, and the text of the last N given (empty when N is missing).
+struct ScaleOption {
+  bool given = false;
+  std::string value;
+};
+ScaleOption TakeScaleOption(std::vector<std::string>& args);
 
 }  // namespace korvalo

@@ -1,16 +1,55 @@
 #include <QApplication>
+#include <QIcon>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/game_app.h"
+#include "app/game_view.h"
 #include "render/fonts.h"
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr const char* kScaleVariable = "KORVALO_SCALE";
+
+// The player's enlargement of the game view: "--scale N" first, then KORVALO_SCALE, else 1. A bad
+// option stops the program; a bad variable, which may sit in a session for good, is only noted.
+std::optional<int> RequestedScale(std::vector<std::string>& args) {
+  const korvalo::ScaleOption option = korvalo::TakeScaleOption(args);
+  if (option.given) {
+    const std::optional<int> scale = korvalo::ParseScale(option.value);
+    if (!scale) {
+      std::fprintf(stderr, "korvalo2: --scale takes a whole number from 1 to %d, not '%s'\n",
+                   korvalo::kMaxScale, option.value.c_str());
+    }
+    return scale;
+  }
+  const char* variable = std::getenv(kScaleVariable);
+  if (variable == nullptr || *variable == '\0') return 1;
+  const std::optional<int> scale = korvalo::ParseScale(variable);
+  if (scale) return scale;
+  std::fprintf(stderr, "korvalo2: ignoring %s='%s', not a whole number from 1 to %d\n",
+               kScaleVariable, variable, korvalo::kMaxScale);
+  return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // How the desktop ties the window to the installed launcher and its icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.korvalo.Korvalo2"));
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("korvalo2")));
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const std::optional<int> scale = RequestedScale(args);
+  if (!scale) return kUsageError;
   korvalo::InstallFontStandIns();
-  const std::vector<std::string> args(argv + 1, argv + argc);
   korvalo::GameApp game(args, std::make_unique<korvalo::SettingsHighScoreStore>());
+  game.Window().View()->SetScale(*scale);
   game.Window().show();
   return QApplication::exec();
 }

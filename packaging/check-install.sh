@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch folder, as the Debian package lays it out below /usr, and checks
+# that everything is where the game, the desktop and man look for it.
+# Usage: check-install.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+app_id=$2
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+
+DESTDIR=$stage cmake --install "$build" --prefix /usr >"$stage/install.log"
+root=$stage/usr
+failed=0
+fail() {
+  echo "FAIL: $*"
+  failed=1
+}
+
+expected=(
+  bin/korvalo2 bin/kvl
+  share/korvalo2/ding.wav share/korvalo2/art/player.xpm
+  "share/applications/$app_id.desktop"
+  "share/metainfo/$app_id.metainfo.xml"
+  share/icons/hicolor/scalable/apps/korvalo2.svg
+  share/man/man6/korvalo2.6.gz share/man/man6/kvl.6.gz
+)
+for n in $(seq 1 10); do expected+=("share/korvalo2/lev$n.kvl"); done
+for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x$size/apps/korvalo2.png"); done
+for file in "${expected[@]}"; do
+  [ -f "$root/$file" ] || fail "$file is not installed"
+done
+for program in korvalo2 kvl; do
+  [ -x "$root/bin/$program" ] || fail "bin/$program is not executable"
+done
+
+# The game looks for its data in ../share/korvalo2 beside its binary.
+[ -f "$root/bin/../share/korvalo2/lev1.kvl" ] || fail "no lev1.kvl in bin/../share/korvalo2"
+
+# The launcher starts a program that is installed and shows an icon that is installed.
+desktop=$root/share/applications/$app_id.desktop
+exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+[ -x "$root/bin/$exec_name" ] || fail "the launcher starts '$exec_name', which is not in bin/"
+[ -n "$(find "$root/share/icons/hicolor" -name "$icon_name.png")" ] ||
+  fail "the launcher's icon '$icon_name' is not in the hicolor theme"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+  "$root/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not name the launcher"
+
+# Each icon has the size its folder promises.
+for png in "$root"/share/icons/hicolor/*x*/apps/korvalo2.png; do
+  folder=$(basename "$(dirname "$(dirname "$png")")")
+  size=$(identify -format '%wx%h' "$png")
+  [ "$size" = "$folder" ] || fail "$folder/apps/korvalo2.png is $size"
+done
+
+# The installed checker runs and finds the shipped levels sound.
+"$root/bin/kvl" check "$root"/share/korvalo2/lev*.kvl >"$stage/kvl.log" ||
+  { cat "$stage/kvl.log"; fail "kvl check of the installed levels"; }
+
+exit $failed
