@@ -16,7 +16,7 @@ constexpr int kShowFor = 2000;
 
 TForm3::TForm3(TForm1& form1, TimerService& timers)
     : Label3("Label3", {32, 16, 289, 65}, "Gewonnen", kWonFont, false),
-      Label2("Label2", {47, 121, 60, 24}, "Punkte:", kPointsFont, false),
+      Label2("Label2", {47, 121, 63, 24}, "Punkte:", kPointsFont, false),  // sized to its text
       l1("l1", {119, 111, 40, 50}),
       l2("l2", {159, 111, 40, 50}),
       l3("l3", {191, 111, 40, 50}),
