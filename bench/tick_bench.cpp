@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <cstdlib>
+#include <string>
 
 #include "core/fakes.h"
 #include "game/form1.h"
@@ -70,6 +71,8 @@ class BusyLevel {
 
   TForm1& Form() { return form_; }
   Surface& Canvas() { return surface_; }
+  // Every box the game showed, empty while all goes well.
+  const std::vector<std::string>& Shown() const { return host_.shown; }
 
   // Each measured tick starts from the same places, so every one does the same work; the time of
   // day moves on, so the traps flash as often as in play.
@@ -134,6 +137,15 @@ void BM_WindowRepaint(benchmark::State& state) {
   for (auto _ : state) level.Canvas().RefreshWindow();
 }
 
+// Loading the last shipped level, file reading and every repaint it causes included: the wait
+// between two levels.
+void BM_LoadLevel(benchmark::State& state) {
+  BusyLevel level;
+  const std::string path = std::string(KORVALO_BENCH_DATA_DIR) + "/lev10.kvl";
+  for (auto _ : state) level.Form().LoadLevel(path);
+  if (!level.Shown().empty()) state.SkipWithError("the level did not load");
+}
+
 constexpr int kRepetitions = 15;
 
 BENCHMARK(BM_PlayerTick)
@@ -149,6 +161,10 @@ BENCHMARK(BM_EnemyTick)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_WindowRepaint)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_LoadLevel)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);

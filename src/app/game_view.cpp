@@ -123,11 +123,20 @@ void GameView::paintEvent(QPaintEvent* event) {
     });
   }
 
+  if (std::FILE* log = PerfLog()) {
+    long long pixels = 0;
+    for (const QRect& area : gameAreas)
+      pixels += static_cast<long long>(area.width()) * area.height();
+    std::fprintf(log, "paint %lld %zu %lld\n", static_cast<long long>(BootTimeMicroseconds()),
+                 gameAreas.size(), pixels);
+  }
+
   if (!firstFramePainted_) {
     firstFramePainted_ = true;
     // For measuring start-up: how long from exec to the first painted frame.
     if (qEnvironmentVariableIsSet("KORVALO_REPORT_FIRST_FRAME")) {
-      std::fprintf(stderr, "first frame after %.1f ms\n", MillisecondsSinceProcessStart());
+      std::fprintf(stderr, "first frame after %.1f ms (CPU %.1f ms)\n",
+                   MillisecondsSinceProcessStart(), ProcessCpuMilliseconds());
     }
   }
 }

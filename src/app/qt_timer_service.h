@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <unordered_map>
 
@@ -23,8 +25,15 @@ class QtTimerService : public QObject, public TimerService {
   void Stop(TTimer& timer) override;
 
  private:
+  struct Running {
+    QTimer* timer;
+    std::int64_t startedUs;  // boot-time clock at the last start, for the lateness of ticks
+  };
+  // For bench/measure: when the tick came and how late it is against the timer's ideal beat.
+  void RecordTick(std::FILE* log, const TTimer& timer) const;
+
   std::function<void(const std::function<void()>&)> dispatch_;
-  std::unordered_map<const TTimer*, QTimer*> timers_;
+  std::unordered_map<const TTimer*, Running> timers_;
 };
 
 }  // namespace korvalo

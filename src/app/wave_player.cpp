@@ -41,11 +41,7 @@ bool ConvertTo(const SDL_AudioSpec& from, Uint8* buffer, Uint32 length, int rate
 
 }  // namespace
 
-WavePlayer::WavePlayer() {
-  // SDL would otherwise take over SIGINT and SIGTERM, and the game would no longer end on them.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-}
+WavePlayer::WavePlayer() = default;
 
 WavePlayer::~WavePlayer() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
@@ -55,6 +51,11 @@ WavePlayer::~WavePlayer() {
 bool WavePlayer::OpenDevice() {
   if (triedDevice_) return device_ != 0;
   triedDevice_ = true;
+  // Audio starts with the first sound: SDL's device watch wakes ten times a second, which an
+  // idle window that never plays a sound should not pay for. SDL would also take over SIGINT and
+  // SIGTERM, and the game would no longer end on them.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  initialised_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!initialised_) return false;
   SDL_AudioSpec want{};
   want.freq = kRate;

@@ -5,7 +5,7 @@
 namespace korvalo {
 
 // Plays wave files to their end, blocking, through SDL's audio. One device stays open for the
-// whole run (opened on first use), so each sound starts at once. Without any audio device the
+// rest of the run once the first sound has opened it, so each later sound starts at once. Without any audio device the
 // call still waits the wave's length, so a rhythm built on it keeps its beat.
 class WavePlayer {
  public:
@@ -17,7 +17,8 @@ class WavePlayer {
   // False when the file cannot be read as a wave; nothing is played then.
   bool PlaySync(const std::string& path);
 
-  // Whether a real output device is open (false with no sound card and no dummy driver).
+  // Whether a real output device is open (false before the first sound, and with no sound card
+  // and no dummy driver).
   bool HasDevice() const { return device_ != 0; }
 
  private:

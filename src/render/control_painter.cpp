@@ -36,7 +36,8 @@ void PaintShape(QPainter& p, const TShape& shape, const QRect& at) {
   // A circle is the largest one that fits, centred in the bounds.
   if (shape.Shape() == ShapeFigure::Circle) {
     const int side = std::min(at.width(), at.height());
-    box = QRectF(at.left() + (at.width() - side) / 2, at.top() + (at.height() - side) / 2, side, side);
+    box = QRectF(at.left() + (at.width() - side) / 2, at.top() + (at.height() - side) / 2, side,
+                 side);
   }
   const int roundness = static_cast<int>(std::min(box.width(), box.height())) / 4;
   if (shape.PenClear()) {
@@ -68,14 +69,16 @@ void PaintImage(QPainter& p, const TImage& image, const QRect& at, const SpriteS
 void PaintLed(QPainter& p, const TLED& led, const QRect& at) {
   const int w = led.Width();
   const int h = led.Height();
-  if (w <= 0 || h <= 0 || led.Pixels().size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) {
+  if (w <= 0 || h <= 0 ||
+      led.Pixels().size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) {
     return;
   }
   QImage digit(w, h, QImage::Format_RGB32);
   const TColor* src = led.Pixels().data();
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<QRgb*>(digit.scanLine(y));
-    for (int x = 0; x < w; ++x) row[x] = ToQColor(*src++).rgb();
+    // Straight to the pixel value: a QColor per pixel was the top cost of a running level's paint.
+    for (int x = 0; x < w; ++x, ++src) row[x] = qRgb(RedOf(*src), GreenOf(*src), BlueOf(*src));
   }
   p.drawImage(at.topLeft(), digit);
 }
@@ -103,11 +106,13 @@ void PaintProgressBar(QPainter& p, const TProgressBar& bar, const QRect& at) {
   const QRect inner = at.adjusted(2, 2, -2, -2);
   const int span = bar.Max() - bar.Min();
   if (span <= 0 || inner.width() <= 0) return;
-  const int filled = static_cast<int>(static_cast<long long>(inner.width()) * (bar.Position() - bar.Min()) / span);
+  const int filled =
+      static_cast<int>(static_cast<long long>(inner.width()) * (bar.Position() - bar.Min()) / span);
   const int blockWidth = std::max(inner.height() * 2 / 3, 2);
   for (int x = 0; x < filled; x += blockWidth + 2) {
-    p.fillRect(QRect(inner.left() + x, inner.top(), std::min(blockWidth, filled - x), inner.height()),
-               block);
+    p.fillRect(
+        QRect(inner.left() + x, inner.top(), std::min(blockWidth, filled - x), inner.height()),
+        block);
   }
 }
 

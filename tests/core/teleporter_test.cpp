@@ -1,6 +1,9 @@
 // The teleporter pads and the beam energy's recharge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/fakes.h"
 #include "game/form1.h"
 
@@ -93,6 +96,50 @@ TEST(Teleporter, TheWindowIsRepaintedOnceWhenARechargeSeenByBiEnds) {
   p.form.biTimer();
   EXPECT_EQ(p.f.canvas.windowRefreshes, 1);
   EXPECT_EQ(p.form.BeamRecharging, 0);
+}
+
+// The bar as it always ran with Timer4 ticking every 10 ms from the window's creation: full until
+// a jump, 1 at the jump's instant (Timer4 ticks right after bi), then one more every 10 ms.
+std::int32_t BarOfAlwaysTickingTimer4(std::int64_t t, const std::vector<std::int64_t>& jumps) {
+  std::int64_t lastJump = -1;
+  for (std::int64_t j : jumps) {
+    if (j <= t) lastJump = j;
+  }
+  if (lastJump < 0) return 100;
+  return static_cast<std::int32_t>(std::min<std::int64_t>(100, 1 + (t - lastJump) / 10));
+}
+
+TEST(Teleporter, TheBarRunsAsEverThroughJumpsWhileTimer4SleepsWhenItIsFull) {
+  Pads p;  // a still player on Image2: jumps at 500, back at 1500, over again at 2500
+  const std::vector<std::int64_t> jumps{500, 1500, 2500};
+  bool sleptWhileFull = false;
+  for (std::int64_t t = 1; t <= 3400; ++t) {
+    p.f.clock.AdvanceTo(t);
+    ASSERT_EQ(p.form.ener.Position(), BarOfAlwaysTickingTimer4(t, jumps)) << "at " << t << " ms";
+    if (t > 10 && p.form.ener.Position() == 100 && t % 10 == 9) {
+      // Past the tick that filled the bar, Timer4 no longer wakes the program.
+      ASSERT_FALSE(p.form.Timer4.Enabled()) << "at " << t << " ms";
+      sleptWhileFull = true;
+    }
+  }
+  EXPECT_TRUE(sleptWhileFull);
+  EXPECT_EQ(p.form.PlayerX, 100) << "three jumps: on Image1";
+  EXPECT_EQ(p.form.BeamCooldown, 9);
+  EXPECT_EQ(p.form.Timer4.Interval(), 10);
+}
+
+TEST(Teleporter, WithBiBetweenTimer4sBeatsTheJumpBackComesAtTheSameTickOfBi) {
+  Pads p;
+  p.form.bi.SetEnabled(false);  // a level without pads, then one with pads at 1003 ms
+  p.f.clock.AdvanceTo(1003);
+  p.form.bi.SetEnabled(true);
+  p.f.clock.AdvanceTo(1503);
+  EXPECT_EQ(p.form.PlayerX, 100) << "the jump at bi's tick";
+  p.f.clock.AdvanceTo(2502);
+  EXPECT_EQ(p.form.PlayerX, 100) << "no jump back before bi's next tick but one";
+  EXPECT_EQ(p.form.BeamCooldown, 0);
+  p.f.clock.AdvanceTo(2503);
+  EXPECT_EQ(p.form.PlayerX, 300);
 }
 
 }  // namespace
