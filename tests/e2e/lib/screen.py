@@ -1,4 +1,6 @@
-"""Reads a screenshot through ImageMagick (as a binary PPM) and finds the game's client area."""
+"""Reads a screenshot, from a PNG through ImageMagick (as a binary PPM) or straight from the X
+server through xwd, and finds the game's client area."""
+import struct
 import subprocess
 
 OUTLINE = (0, 0x9D, 0)
@@ -8,7 +10,12 @@ STRIP_TOP = 359
 
 
 class Screen:
-    def __init__(self, png):
+    def __init__(self, png=None, window=None):
+        """Reads the screenshot PNG, or takes a fresh one of the whole screen when none is given,
+        or of the window with that id alone (its pixels counted from its top-left corner)."""
+        if png is None:
+            self._grab(["-id", str(window)] if window is not None else ["-root"])
+            return
         ppm = subprocess.run(["convert", png, "-depth", "8", "ppm:-"], check=True,
                              capture_output=True).stdout
         fields, pos = [], 0
@@ -22,6 +29,29 @@ class Screen:
         self.width, self.height = int(fields[1]), int(fields[2])
         self.data = ppm[pos + 1:]
 
+    def _grab(self, which):
+        """A screenshot through xwd, several times faster than ImageMagick's import, which matters
+        when a test watches the game change every half second. A window of another depth than the
+        screen's (such as a dialog) comes out black in a screenshot of the whole screen; take it
+        on its own."""
+        xwd = subprocess.run(["xwd", *which, "-silent"], check=True, capture_output=True).stdout
+        (header_size, _, _, _, width, height, _, byte_order, _, _, _, bits_per_pixel,
+         bytes_per_line, _, red_mask, green_mask, blue_mask, _, _, ncolors) = struct.unpack(
+            ">20I", xwd[:80])
+        step = bits_per_pixel // 8
+        if step not in (3, 4) or (red_mask, green_mask, blue_mask) != (0xFF0000, 0xFF00, 0xFF):
+            raise SystemExit(f"xwd gave {bits_per_pixel} bits per pixel, masks "
+                             f"{red_mask:x} {green_mask:x} {blue_mask:x}: not a 24-bit screen")
+        start = header_size + 12 * ncolors
+        raw = b"".join(xwd[start + y * bytes_per_line:start + y * bytes_per_line + step * width]
+                       for y in range(height))
+        # A pixel is blue, green, red (and an unused byte when four) with the least significant
+        # byte first.
+        red, green, blue = (2, 1, 0) if byte_order == 0 else (step - 3, step - 2, step - 1)
+        rgb = bytearray(3 * width * height)
+        rgb[0::3], rgb[1::3], rgb[2::3] = raw[red::step], raw[green::step], raw[blue::step]
+        self.width, self.height, self.data = width, height, bytes(rgb)
+
     def pixel(self, x, y):
         i = 3 * (y * self.width + x)
         return tuple(self.data[i:i + 3])
@@ -30,6 +60,11 @@ class Screen:
         return sum(self.pixel(x, y) == color
                    for y in range(top, top + height) for x in range(left, left + width))
 
+    def area(self, left, top, width, height):
+        """The pixels of a rectangle as bytes, row after row: equal areas compare equal."""
+        return b"".join(self.data[3 * (y * self.width + left):3 * (y * self.width + left + width)]
+                        for y in range(top, top + height))
+
     def client_origin(self, window_x, window_y):
         """The top-left pixel of the top wall's outline: the client area's corner."""
         for y in range(window_y, min(window_y + 120, self.height)):
@@ -37,6 +72,20 @@ class Screen:
                 if self.pixel(x, y) == OUTLINE and self.pixel(x + 564, y) == OUTLINE:
                     return x, y
         raise SystemExit("no client area found near the window's corner")
+
+
+def window_geometry(window):
+    """Left, top, width and height of an X window on the screen."""
+    geometry = dict(line.split("=") for line in subprocess.run(
+        ["xdotool", "getwindowgeometry", "--shell", str(window)], check=True, capture_output=True,
+        text=True).stdout.split())
+    return tuple(int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+
+def game_origin(screen, window):
+    """Where the game's client area starts on the screen, for the main window's id."""
+    x, y, _, _ = window_geometry(window)
+    return screen.client_origin(x, y)
 
 
 # The seven segments of a digit, three one-pixel lines each, from a start point towards an end
@@ -92,3 +141,22 @@ def digit_faults(screen, ox, oy, digits):
             faults.append(f"{name} does not show {wanted[name]}: {len(wrong)} pixels differ, "
                           f"e.g. {wrong[:3]}")
     return faults
+
+
+def read_digits(screen, ox, oy):
+    """The ten digits the strip shows, read from left to right as in ROW_ORDER; a digit control
+    whose lit pixels match no figure exactly reads as "?"."""
+    shown = {}
+    for i, (name, left, width) in enumerate(LEDS):
+        top = STRIP_TOP - 1
+        area = [(x, y) for y in range(STRIP_TOP, top + 50) for x in range(left, left + width)
+                if not any(l <= x < l + w for _, l, w in LEDS[i + 1:])]
+        lit_now = {p for p in area if screen.pixel(ox + p[0], oy + p[1]) == GREEN}
+        origin_x, origin_y = round((width - 19) / 2), round((50 - 39) / 2)
+        shown[name] = "?"
+        for digit, segments in enumerate(DIGIT_SEGMENTS):
+            lit = lit_pixels(segments, left + origin_x, top + origin_y) & set(area)
+            if lit == lit_now:
+                shown[name] = str(digit)
+                break
+    return "".join(shown[name] for name in ROW_ORDER)

@@ -5,7 +5,10 @@ set -euo pipefail
 game=$1
 lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d)
-trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+# With E2E_KEEP set to a folder, the scratch folder (screenshots, logs, the configuration) is
+# copied there at the end, for looking at a failure.
+trap 'kill $(jobs -p) 2>/dev/null || true; [ -z "${E2E_KEEP:-}" ] || cp -r "$work" "$E2E_KEEP"
+      rm -rf "$work"' EXIT
 
 # A display number nobody else uses right now.
 for _ in $(seq 50); do
@@ -13,12 +16,18 @@ for _ in $(seq 50); do
   [ -e "/tmp/.X$n-lock" ] || break
 done
 export DISPLAY=:$n XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+export E2E_WORK=$work
 Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The Python that runs the checks, found once: a version manager's python3 wrapper can take a
+# second to start, and the tests start Python many times.
+python=$(python3 -c 'import sys; print(sys.executable)')
 
 # start_game [ARGS...]: starts the game in $work and waits for its window.
 start_game() {
   (cd "$work" && exec "$game" "$@") >"$work/game.log" 2>&1 &
+  game_pid=$!
   window=""
   for _ in $(seq 100); do
     window=$(xdotool search --name '^Korvalo 2$' 2>/dev/null | head -1 || true)
@@ -30,6 +39,16 @@ start_game() {
     cat "$work/game.log"
     exit 1
   fi
+}
+
+# stop_game: ends the game that start_game started and waits until its window is gone.
+stop_game() {
+  kill "$game_pid" 2>/dev/null || true
+  wait "$game_pid" 2>/dev/null || true
+  for _ in $(seq 50); do
+    xdotool search --name '^Korvalo 2$' >/dev/null 2>&1 || break
+    sleep 0.1
+  done
 }
 
 # screenshot NAME: the whole screen as $work/NAME.png
