@@ -27,8 +27,33 @@ test: build test-sanitize
 test-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DKORVALO_SANITIZE=ON -DKORVALO_BUILD_APP=OFF
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	# The core owns every byte it allocates, so a leak there is a fault; Qt and fontconfig keep
+	# caches until exit, so the render tier runs without the leak check.
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -L core
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -L 'core|render'
+	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -L render
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
+
+# ---- Fuzzing (clang's libFuzzer with ASan and UBSan) ----------------------------------------------
+# Builds fuzz/ in $(FUZZ_BUILD) and runs each target for FUZZ_SECONDS on a copy of its seed corpus
+# (what it learns stays in $(FUZZ_BUILD)/corpus; a finding stops the run and leaves crash-* there).
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?= load_level str_to_int high_score_offer high_score_ini kvl_check
+
+.PHONY: fuzz fuzz-build
+fuzz-build:
+	CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+fuzz: fuzz-build
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/findings/$$t; \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+	  $(FUZZ_BUILD)/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -timeout=10 \
+	    -artifact_prefix=$(FUZZ_BUILD)/findings/$$t/ -print_final_stats=1 \
+	    $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t; \
+	done

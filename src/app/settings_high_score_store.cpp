@@ -37,6 +37,11 @@ std::unique_ptr<QSettings> OpenRegistry() {
                                      kApplication);
 }
 
+// A game holds the lock for a few milliseconds; one older than this was left by a game that hung
+// or died. A game waits somewhat longer than that before it gives up on saving its entry.
+constexpr int kStaleLockMs = 10'000;
+constexpr int kLockWaitMs = 15'000;
+
 QString UserIniFile() {
   return QSettings(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplication)
       .fileName();
@@ -105,6 +110,24 @@ void SettingsHighScoreStore::WriteString(const std::string& name, const std::str
   HighScoreIni ini(*old);
   ini.Set(Key(name).toStdString(), value);
   SaveIniFile(ini.Text());
+}
+
+void SettingsHighScoreStore::Lock() {
+  QString lockFile = QDir::temp().filePath(QStringLiteral("Korvalo-High.lock"));
+  if (!registry_) {
+    lockFile = iniFile_ + QStringLiteral(".lock");
+    if (!QDir().mkpath(QFileInfo(iniFile_).absolutePath()))
+      throw EStoreWriteError(CannotWriteMessage(Location()));
+  }
+  auto lock = std::make_unique<QLockFile>(lockFile);
+  lock->setStaleLockTime(kStaleLockMs);
+  // A read-only folder refuses the lock file at once; a live holder is waited for.
+  if (!lock->tryLock(kLockWaitMs)) throw EStoreWriteError(CannotWriteMessage(Location()));
+  lock_ = std::move(lock);
+}
+
+void SettingsHighScoreStore::Unlock() noexcept {
+  lock_.reset();  // removes the lock file
 }
 
 // Nothing when the file is there but cannot be read; reading then finds an empty table, as

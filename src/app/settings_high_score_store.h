@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLockFile>
 #include <QSettings>
 #include <QString>
 #include <memory>
@@ -20,7 +21,9 @@ namespace korvalo {
 //  - a save that fails (a read-only folder, a full disk) changes nothing and throws
 //    EStoreWriteError. QSettings itself is not used for this: Qt 6.4 renames a file cut short by a
 //    full disk over the old table and reports success, and keeps an unsaved value in memory where
-//    later reads and saves pick it up.
+//    later reads and saves pick it up;
+//  - Lock takes a lock file beside the INI file (QLockFile), which another game waits for; a lock
+//    left behind by a game that died is taken over once it is stale.
 class SettingsHighScoreStore : public HighScoreStore {
  public:
   // The user's table.
@@ -33,6 +36,8 @@ class SettingsHighScoreStore : public HighScoreStore {
   bool ValueExists(const std::string& name) override;
   std::string ReadString(const std::string& name) override;
   void WriteString(const std::string& name, const std::string& value) override;
+  void Lock() override;
+  void Unlock() noexcept override;
 
   // Where the table lives: the INI file, or the registry key on Windows.
   QString Location() const;
@@ -45,6 +50,7 @@ class SettingsHighScoreStore : public HighScoreStore {
   QString iniFile_;                      // empty when the registry holds the table
   std::unique_ptr<QSettings> registry_;  // Windows only
   QString group_;
+  std::unique_ptr<QLockFile> lock_;  // held between Lock and Unlock
 };
 
 }  // namespace korvalo

@@ -58,10 +58,25 @@ void MakeRoomAt(HighScoreStore& store, int place) {
   }
 }
 
-// Cancel gives back the preset, so the entry is written in either case.
-void WriteEntry(TForm1& form, HighScoreStore& store, int place) {
-  const std::string name = form.host().InputBox(kCaption, kNamePrompt, kDefaultName);
-  store.WriteString(ValueName(place), name + kSeparator + IntToStr(form.DisplayScore));
+// Everything that making room at `place` reads can be read, and the table can be written: the move
+// comes before the name, so a lower result that cannot be moved ends the offer before the player
+// types anything. Nothing is written yet; the move itself is made once the name is known.
+void CheckRoomCanBeMade(HighScoreStore& store, int place) {
+  const StoreLock lock(store);
+  for (int m = kHighScorePlaces - 1; m >= place; --m) {
+    if (store.ValueExists(ValueName(m))) store.ReadString(ValueName(m));
+  }
+}
+
+// The table as it is now, with another game's entry perhaps written since the first look, gets
+// the entry in one step under the store's lock. 0 when no place is left for it any more.
+int WriteEntry(HighScoreStore& store, std::int32_t points, const std::string& entry) {
+  const StoreLock lock(store);
+  const Place place = FindPlace(store, points);
+  if (place.number == 0) return 0;
+  if (place.taken) MakeRoomAt(store, place.number);
+  store.WriteString(ValueName(place.number), entry);
+  return place.number;
 }
 
 }  // namespace
@@ -75,17 +90,23 @@ void TForm1::OfferHighScore() {
   Score = 0;
 }
 
+// The first look at the table decides which box the player sees next; no lock is held while a box
+// is open, so another game that ends meanwhile is not kept waiting.
 void TForm1::EnterHighScore() {
   HighScoreStore& store = scores();
   store.OpenKey(kHighScoreKey);
-  const Place place = FindPlace(store, DisplayScore);
-  if (place.number == 0) {
+  const Place seen = FindPlace(store, DisplayScore);
+  if (seen.number == 0) {
     host().ShowMessage(kTooLow);
     return;
   }
   try {
-    if (place.taken) MakeRoomAt(store, place.number);
-    WriteEntry(*this, store, place.number);
+    if (seen.taken) CheckRoomCanBeMade(store, seen.number);
+    // Cancel gives back the preset, so the entry is written in either case.
+    const std::string name = host().InputBox(kCaption, kNamePrompt, kDefaultName);
+    if (WriteEntry(store, DisplayScore, name + kSeparator + IntToStr(DisplayScore)) == 0) {
+      host().ShowMessage(kTooLow);
+    }
   } catch (const EStoreWriteError& e) {
     // A table that cannot be saved is no reason to stop: the player hears of it and the game
     // ends as it always does.

@@ -41,6 +41,24 @@ class HighScoreStore {
   virtual std::string ReadString(const std::string& name) = 0;
   // EStoreWriteError when the value cannot be saved; the store then keeps what it had.
   virtual void WriteString(const std::string& name, const std::string& value) = 0;
+
+  // Keeps every other game away from the table until Unlock, so that one game's re-read, move and
+  // write of an entry happen in one step even when two games end at the same moment. Waits while
+  // another game holds the table; EStoreWriteError when the table cannot be locked for writing.
+  virtual void Lock() = 0;
+  virtual void Unlock() noexcept = 0;
+};
+
+// The store locked for the life of this object.
+class StoreLock {
+ public:
+  explicit StoreLock(HighScoreStore& store) : store_(store) { store_.Lock(); }
+  ~StoreLock() { store_.Unlock(); }
+  StoreLock(const StoreLock&) = delete;
+  StoreLock& operator=(const StoreLock&) = delete;
+
+ private:
+  HighScoreStore& store_;
 };
 
 // A store held in memory only: for the tests and for headless runs.
@@ -61,6 +79,11 @@ class MemoryHighScoreStore : public HighScoreStore {
     values_[Slot(name)] = value;
     writes_.push_back(name + "=" + value);
   }
+  // One game at a time holds it anyway; a store that refuses writes cannot be locked for them.
+  void Lock() override {
+    if (!writable_) throw EStoreWriteError(kCannotWrite);
+  }
+  void Unlock() noexcept override {}
 
   // A value of another type than text under `name` in the open key, as an outside program
   // might leave it.

@@ -1,0 +1,170 @@
+// Two games that end at the same moment, in two processes, against one high-score table: both
+// entries stay, and the table keeps its order.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/settings_high_score_store.h"
+#include "game/form1.h"
+#include "platform/canvas.h"
+#include "platform/host.h"
+#include "platform/random_source.h"
+#include "platform/virtual_clock.h"
+
+namespace korvalo {
+namespace {
+
+using Table = std::vector<std::string>;
+using Clock = std::chrono::system_clock;
+
+// This test program is also each of the two games: started with this variable set to
+// "<INI file>|<name>|<points>|<start, ms since the epoch>", it ends one game at that moment
+// through the real offer, answering Yes and the name, and exits before the tests would run.
+constexpr const char* kOneGame = "KORVALO_ONE_GAME_OF_TWO";
+
+class PlayerWhoWantsIn : public Host {
+ public:
+  explicit PlayerWhoWantsIn(std::string name) : name_(std::move(name)) {}
+  std::vector<std::string> messages;
+
+  void ShowMessage(const std::string& text) override { messages.push_back(text); }
+  void ShowError(const std::string& text) override { messages.push_back(text); }
+  bool AskYesNo(const std::string&, const std::string&) override { return true; }
+  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
+    return name_;
+  }
+  void PlaySoundSync(const std::string&) override {}
+  void ShowCheatConsole() override {}
+  void ShowHighScoreView() override {}
+  void ShowFinalResult() override {}
+  void CloseMainWindow() override {}
+  WindowSize OuterWindowSize() override { return {571, 463}; }
+  std::uint32_t TimeOfDayMs() override { return 0; }
+
+ private:
+  std::string name_;
+};
+
+class NoCanvas : public Canvas {
+ public:
+  void FillRect(const Rect&, TColor) override {}
+  void DrawFrame(ImageList, int, int, int) override {}
+  void Refresh(const TControl&) override {}
+  void RefreshWindow() override {}
+  void ControlChanged(const TControl&, const Rect&) override {}
+};
+
+// Exit code 0: the entry was written with no box but the question and the name prompt.
+int EndOneGame(const std::string& spec) {
+  std::vector<std::string> parts;
+  for (std::size_t from = 0;;) {
+    const std::size_t bar = spec.find('|', from);
+    parts.push_back(spec.substr(from, bar - from));
+    if (bar == std::string::npos) break;
+    from = bar + 1;
+  }
+  if (parts.size() != 4) return 2;
+  VirtualClock clock;
+  PlayerWhoWantsIn host(parts[1]);
+  NoCanvas canvas;
+  RandomSource random;
+  SettingsHighScoreStore store(QString::fromStdString(parts[0]));
+  TForm1 form(Form1Services{clock, host, canvas, random, store, {}, {}});
+  form.FormCreate();
+  form.DisplayScore = std::stoi(parts[2]);
+  const Clock::time_point start{std::chrono::milliseconds(std::stoll(parts[3]))};
+  while (Clock::now() < start) {
+  }
+  form.OfferHighScore();
+  return host.messages.empty() ? 0 : 3;
+}
+
+const bool kRunAsOneGame = [] {
+  if (const char* spec = std::getenv(kOneGame)) std::_Exit(EndOneGame(spec));
+  return false;
+}();
+
+Table ReadTable(const QString& ini) {
+  SettingsHighScoreStore store(ini);
+  store.OpenKey(kHighScoreKey);
+  Table t;
+  for (int n = 1; n <= kHighScorePlaces && store.ValueExists(std::to_string(n)); ++n)
+    t.push_back(store.ReadString(std::to_string(n)));
+  return t;
+}
+
+int PointsOf(const std::string& entry) {
+  return std::stoi(entry.substr(entry.rfind('}') + 1));
+}
+
+// The old table with both results in their places: a later result with equal points stands below.
+Table Expected(Table table, const std::vector<std::string>& entries) {
+  for (const std::string& entry : entries) {
+    const auto below = std::find_if(table.begin(), table.end(), [&](const std::string& e) {
+      return PointsOf(e) < PointsOf(entry);
+    });
+    table.insert(below, entry);
+  }
+  if (table.size() > kHighScorePlaces) table.resize(kHighScorePlaces);
+  return table;
+}
+
+TEST(TwoGames, EndingAtTheSameMomentBothKeepTheirEntries) {
+  QTemporaryDir dir;
+  const QString ini = dir.path() + "/Hollwick/Korvalo.ini";
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    QFile::remove(ini);
+    // A full table of 1000 .. 100 points, or one with room left, and two results that both
+    // belong in it: neither may push the other out or overwrite it.
+    const int filled = round % 2 == 0 ? 10 : 6;
+    Table old;
+    {
+      SettingsHighScoreStore store(ini);
+      store.OpenKey(kHighScoreKey);
+      for (int n = 1; n <= filled; ++n) {
+        old.push_back("alt" + std::to_string(n) + "}" + std::to_string(1100 - 100 * n));
+        store.WriteString(std::to_string(n), old.back());
+      }
+    }
+    const std::string anna = "Anna}" + std::to_string(650 + 10 * round);
+    const std::string bernd = "Bernd}" + std::to_string(450 + 20 * round);
+
+    const auto start = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           (Clock::now() + std::chrono::milliseconds(400)).time_since_epoch())
+                           .count();
+    std::vector<std::unique_ptr<QProcess>> games;
+    for (const std::string& entry : {anna, bernd}) {
+      auto game = std::make_unique<QProcess>();
+      QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+      const std::string name = entry.substr(0, entry.find('}'));
+      env.insert(kOneGame, QString::fromStdString(ini.toStdString() + "|" + name + "|" +
+                                                  std::to_string(PointsOf(entry)) + "|" +
+                                                  std::to_string(start)));
+      game->setProcessEnvironment(env);
+      game->start(QCoreApplication::applicationFilePath(), {});
+      games.push_back(std::move(game));
+    }
+    for (auto& game : games) {
+      ASSERT_TRUE(game->waitForFinished(30'000));
+      EXPECT_EQ(game->exitStatus(), QProcess::NormalExit);
+      EXPECT_EQ(game->exitCode(), 0) << "a game showed a message or could not start";
+    }
+
+    const Table table = ReadTable(ini);
+    // Either game may have written first; with different points the result is the same.
+    EXPECT_EQ(table, Expected(old, {anna, bernd}));
+    EXPECT_FALSE(QFile::exists(ini + ".lock")) << "the lock stays behind";
+  }
+}
+
+}  // namespace
+}  // namespace korvalo
