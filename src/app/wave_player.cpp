@@ -71,20 +71,20 @@ bool WavePlayer::OpenDevice() {
 }
 
 bool WavePlayer::PlaySync(const std::string& path) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec wave{};
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) return false;
+  if (SDL_LoadWAV(path.c_str(), &wave, &buffer, &length) == nullptr) return false;
 
-  const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+  const int frameBytes = static_cast<int>(SDL_AUDIO_BITSIZE(wave.format) / 8) * wave.channels;
   const auto duration = std::chrono::microseconds(
-      frameBytes > 0 && spec.freq > 0
-          ? static_cast<long long>(length / static_cast<Uint32>(frameBytes)) * 1000000 / spec.freq
+      frameBytes > 0 && wave.freq > 0
+          ? static_cast<long long>(length / static_cast<Uint32>(frameBytes)) * 1000000 / wave.freq
           : 0);
   const auto until = std::chrono::steady_clock::now() + duration;
 
   Converted converted;
-  if (OpenDevice() && ConvertTo(spec, buffer, length, deviceRate_, deviceChannels_, converted)) {
+  if (OpenDevice() && ConvertTo(wave, buffer, length, deviceRate_, deviceChannels_, converted)) {
     SDL_ClearQueuedAudio(device_);
     SDL_QueueAudio(device_, converted.data, converted.bytes);
     SDL_PauseAudioDevice(device_, 0);

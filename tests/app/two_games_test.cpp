@@ -63,11 +63,11 @@ class NoCanvas : public Canvas {
 };
 
 // Exit code 0: the entry was written with no box but the question and the name prompt.
-int EndOneGame(const std::string& spec) {
+int EndOneGame(const std::string& order) {
   std::vector<std::string> parts;
   for (std::size_t from = 0;;) {
-    const std::size_t bar = spec.find('|', from);
-    parts.push_back(spec.substr(from, bar - from));
+    const std::size_t bar = order.find('|', from);
+    parts.push_back(order.substr(from, bar - from));
     if (bar == std::string::npos) break;
     from = bar + 1;
   }
@@ -88,7 +88,7 @@ int EndOneGame(const std::string& spec) {
 }
 
 const bool kRunAsOneGame = [] {
-  if (const char* spec = std::getenv(kOneGame)) std::_Exit(EndOneGame(spec));
+  if (const char* order = std::getenv(kOneGame)) std::_Exit(EndOneGame(order));
   return false;
 }();
 

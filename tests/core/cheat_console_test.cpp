@@ -13,11 +13,7 @@ constexpr const char* kLives = "Hyvvp-Zzqrj";
 constexpr const char* kPoints = "Ivbvf-Lrbooi";
 constexpr const char* kNextLevel = "xqv Qnovd";
 
-std::string Digits(const LedRow& row) {
-  std::string s;
-  for (const TLED* led : row) s += static_cast<char>('0' + led->Number());
-  return s;
-}
+using testing::Digits;
 
 struct Console : testing::FormFixture {
   Console() : form2(form, clock, kCode) { form2.FormCreate(); }

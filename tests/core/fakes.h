@@ -15,6 +15,13 @@
 
 namespace korvalo::testing {
 
+// The digits a row of digit controls shows, left to right: "00400".
+inline std::string Digits(const LedRow& row) {
+  std::string s;
+  for (const TLED* led : row) s += static_cast<char>('0' + led->Number());
+  return s;
+}
+
 // A host whose boxes are answered from scripts and remembered in order.
 class ScriptedHost : public Host {
  public:

@@ -7,11 +7,7 @@
 namespace korvalo {
 namespace {
 
-std::string Digits(const LedRow& row) {
-  std::string s;
-  for (const TLED* led : row) s += static_cast<char>('0' + led->Number());
-  return s;
-}
+using testing::Digits;
 
 // The main window with the final dialog shown by the level advance, as the program wires them.
 struct Finale : testing::FormFixture {

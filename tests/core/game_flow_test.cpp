@@ -14,11 +14,7 @@ using testing::WriteLines;
 const std::string kCannotOpen = "message: Level-Datei kann nicht geöffnet werden.";
 const std::string kOffer = "question: Korvalo 2.0: Wollen sie in die Highscoreliste?";
 
-std::string Digits(const LedRow& row) {
-  std::string s;
-  for (const TLED* led : row) s += static_cast<char>('0' + led->Number());
-  return s;
-}
+using testing::Digits;
 
 // Level N starts the player at (20 + N, 200), so a test can tell which file was laid out.
 struct Levels {

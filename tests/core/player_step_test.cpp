@@ -13,11 +13,7 @@ namespace {
 
 using testing::FormFixture;
 
-std::string Digits(const LedRow& row) {
-  std::string s;
-  for (const TLED* led : row) s += static_cast<char>('0' + led->Number());
-  return s;
-}
+using testing::Digits;
 
 bool Has(const std::vector<std::string>& ops, const std::string& op) {
   return std::find(ops.begin(), ops.end(), op) != ops.end();

@@ -9,11 +9,7 @@ namespace {
 
 using testing::FormFixture;
 
-std::string Digits(const LedRow& row) {
-  std::string s;
-  for (const TLED* led : row) s += static_cast<char>('0' + led->Number());
-  return s;
-}
+using testing::Digits;
 
 struct CountCase {
   std::int32_t score, displayed;
