@@ -10,6 +10,7 @@
 #include "app/dispatch.h"
 #include "app/game_view.h"
 #include "app/key_codes.h"
+#include "app/key_recorder.h"
 #include "game/form1.h"
 
 namespace korvalo {
@@ -35,6 +36,7 @@ MainWindow::MainWindow(TForm1& form, Surface& surface, Host& host)
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(kPlaceOnScreen);
   view_->setFocus();
+  AttachKeyRecorderFromEnvironment(*this, form_);
 }
 
 void MainWindow::BuildMenu(QMenu* menu, const TMenuItem& item) {
@@ -100,7 +102,10 @@ void MainWindow::showEvent(QShowEvent* event) {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
   const std::uint16_t key = VirtualKeyOf(*event);
+  KeyRecorder* recorder = KeyRecorderOf(*this);
+  if (recorder != nullptr) recorder->KeyPressed(key);
   Dispatch(host_, [this, key] { form_.FormKeyDown(key); });
+  if (recorder != nullptr) recorder->KeyHandled(key);
   SyncMenu();
   event->accept();
 }

@@ -56,6 +56,9 @@ class TForm1 {
   std::int32_t Lives = 0;
   std::int32_t Level = 0;
   std::int32_t Score = 0;
+  // Steps of the player (Timer1 ticks) since the current level's play began: the clock of
+  // recorded and replayed key presses.
+  std::int32_t PlayTicks = 0;
 
   // --- Positions and level flags --------------------------------------------------------------
   std::int32_t PlayerX = 0, PlayerY = 0;

@@ -40,6 +40,7 @@ void TForm1::BeginLevelOne() {
   DisplayScore = 0;
   ShowDigits(LivesRow, Lives);
   ShowDigits(LevelRow, Level);
+  PlayTicks = 0;
   Timer1.SetEnabled(true);
   Timer2.SetEnabled(true);
   Timer3.SetEnabled(true);
@@ -104,6 +105,7 @@ void TForm1::winTimer() {
   PlayerDY = 0;
   ShowDigits(LevelRow, Level);
   Label2.SetVisible(false);
+  PlayTicks = 0;
   Timer1.SetEnabled(true);
   Timer2.SetEnabled(true);
   Timer3.SetEnabled(true);

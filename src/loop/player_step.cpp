@@ -41,6 +41,7 @@ constexpr const char* kLeftTheWindow = "Willkommen in Amerika, damit ist das Spi
 }  // namespace
 
 void TForm1::Timer1Timer() {
+  PlayTicks = Add(PlayTicks, 1);
   const std::int32_t livesAtStart = Lives;
   FlashTraps();
   LeaveIfOutside();

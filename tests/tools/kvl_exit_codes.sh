@@ -1,5 +1,6 @@
 #!/bin/sh
-# kvl's exit codes: 0 for sound levels, 1 for faults, 2 for a wrong command line.
+# kvl's exit codes: 0 for sound levels and finished replays, 1 for faults and files that cannot be
+# read, 2 for a wrong command line or a bad line in a key script.
 # Usage: kvl_exit_codes.sh KVL DATA_DIR
 kvl=$1
 data=$2
@@ -35,4 +36,20 @@ expect 0 render "$data/lev1.kvl" -o "$work/lev1.png"
 expect 1 render "$work/bad.kvl" -o "$work/bad.png"
 
 [ -s "$work/lev1.png" ] || { echo "render wrote no image"; failed=1; }
+
+printf '# two keys\n3 Right\n\n9 Down  # then down\n' >"$work/good.keys"
+printf '3 Right\n5 Sideways\n' >"$work/bad.keys"
+expect 0 play "$data/lev1.kvl" "$work/good.keys" --until-tick 20 --png "$work/end.png" --json
+grep -q '"won":false,"ended":"until tick","tick":20,' "$work/out" ||
+  { echo "play --json did not end at tick 20:"; cat "$work/out"; failed=1; }
+[ -s "$work/end.png" ] || { echo "play wrote no image"; failed=1; }
+expect 2 play "$data/lev1.kvl" "$work/bad.keys"
+grep -q "bad.keys:2: unknown key 'Sideways'" "$work/out" ||
+  { echo "no unknown key on line 2:"; cat "$work/out"; failed=1; }
+expect 1 play "$work/missing.kvl" "$work/good.keys"
+expect 1 play "$data/lev1.kvl" "$work/missing.keys"
+expect 2 play "$data/lev1.kvl"
+expect 2 play "$data/lev1.kvl" "$work/good.keys" --until-tick soon
+expect 2 solve "$data/lev1.kvl"
+expect 2 soak
 exit $failed

@@ -1,11 +1,15 @@
 // kvl: the level author's companion. `kvl check` finds what would stop the game's loader and what
-// spoils a level's design; `kvl render` paints a level for a quick look.
+// spoils a level's design; `kvl render` paints a level for a quick look; `kvl play` replays a key
+// script on the real game in virtual time, `kvl solve` searches one that wins, and `kvl soak`
+// measures how fast replays run.
 #include <QGuiApplication>
 #include <QtGlobal>
+#include <array>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "kvl/commands.h"
 #include "kvl/level_check.h"
 #include "kvl/level_render.h"
 #include "kvl/line_names.h"
@@ -15,13 +19,16 @@ namespace {
 
 using namespace korvalo::kvl;
 
-constexpr int kSound = 0;
-constexpr int kFaulty = 1;
-constexpr int kUsage = 2;
+constexpr int kSound = kExitSound;
+constexpr int kFaulty = kExitFaulty;
+constexpr int kUsage = kExitUsage;
 
 constexpr const char* kUsageText =
     "usage: kvl check FILE...\n"
     "       kvl render FILE -o OUT.png\n"
+    "       kvl play LEVEL SCRIPT [--until-tick N] [--png OUT.png] [--json]\n"
+    "       kvl solve LEVEL -o OUT.keys [--tries N] [--seed S] [--beam W] [--quiet] ...\n"
+    "       kvl soak LEVEL... [--hours H] [--seed S] [--blind]\n"
     "\n"
     "check   reports every line the game's loader would stop on and every design fault:\n"
     "        a dot that can never be eaten, a start in a wall, a trap or a block, a crocodile\n"
@@ -29,7 +36,24 @@ constexpr const char* kUsageText =
     "        from 1, as an editor shows them. Exit 0 when every file is sound, 1 otherwise.\n"
     "render  paints the laid-out level with the game's own surface: traps in red, enemy\n"
     "        blocks dashed, patrol columns as thin lines, every mover at its start.\n"
-    "Exit 2 on a usage error.\n";
+    "play    starts LEVEL as 'korvalo2 T LEVEL' does and presses the keys of SCRIPT at their\n"
+    "        ticks, in virtual time: tick n is n x 100 ms after the level's play began, and a\n"
+    "        key at tick n reaches the game just before the player's step at that instant.\n"
+    "        SCRIPT holds one key a line, '12 Right' ('#' starts a comment); keys: Left Right\n"
+    "        Up Down Home End PageUp PageDown P C F5, any letter or digit. The run ends when\n"
+    "        the level is won, the game is over, or at tick N (default: the last key's tick\n"
+    "        plus 600), and prints the end: as text, or as one JSON object with --json.\n"
+    "        --png writes the window as the player saw it at the end. Exit 0 after a run,\n"
+    "        1 when LEVEL cannot be laid out or a file cannot be read or written.\n"
+    "solve   searches a key script that wins LEVEL without losing a life or taking the extra\n"
+    "        life: a beam search of W game states (default 300) over the replayed game, tick\n"
+    "        by tick, trying the seeds S, S+1, ... (each another order of the dots; default\n"
+    "        20 tries from 0) until one wins. Further settings: --per-cell --cell --near\n"
+    "        --detour --max-ticks --stuck. Checks the script with play and writes it to\n"
+    "        OUT.keys. Exit 0 when it wins with 4 lives, 1 otherwise.\n"
+    "soak    plays random keys on the levels in turn for H hours of game time (default 1)\n"
+    "        and tells how long that took; --blind paints nothing, to weigh the surface.\n"
+    "Exit 2 on a usage error or a bad line in a key script.\n";
 
 int Usage(const std::string& why) {
   if (!why.empty()) std::cerr << "kvl: " << why << "\n";
@@ -94,6 +118,19 @@ int Render(const std::vector<std::string>& args) {
   return kSound;
 }
 
+struct Command {
+  const char* name;
+  int (*run)(const std::vector<std::string>& args);
+};
+
+constexpr std::array<Command, 5> kCommands{{
+    {"check", Check},
+    {"render", Render},
+    {"play", PlayCommand},
+    {"solve", SolveCommand},
+    {"soak", SoakCommand},
+}};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -110,11 +147,17 @@ int main(int argc, char** argv) {
   if (args.empty()) return Usage("");
   const std::string command = args.front();
   const std::vector<std::string> rest(args.begin() + 1, args.end());
-  if (command == "check") return Check(rest);
-  if (command == "render") return Render(rest);
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << kUsageText;
     return kSound;
+  }
+  for (const Command& c : kCommands) {
+    if (command != c.name) continue;
+    try {
+      return c.run(rest);
+    } catch (const UsageError& e) {
+      return Usage(e.what());
+    }
   }
   return Usage("unknown command '" + command + "'");
 }

@@ -1,0 +1,162 @@
+#include "app/key_recorder.h"
+
+#include <QObject>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "game/form1.h"
+
+namespace korvalo {
+
+namespace {
+
+constexpr std::int64_t kTickMs = 100;
+constexpr const char* kRecorderName = "korvaloKeyRecorder";
+
+std::int64_t SteadyMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// The recorder as a child of the window, so that it goes when the window goes.
+class RecorderObject : public QObject {
+ public:
+  RecorderObject(QObject& window, TForm1& form, std::string path)
+      : QObject(&window), recorder(form, std::move(path), SteadyMs) {
+    setObjectName(kRecorderName);
+  }
+  KeyRecorder recorder;
+};
+
+}  // namespace
+
+KeyRecorder::KeyRecorder(TForm1& form, std::string path, WallClock wallClock)
+    : form_(form), path_(std::move(path)), wallClock_(std::move(wallClock)) {
+  // Every player's step passes here after the game's own handler, so a level's start and its win
+  // are seen on the step they happen.
+  playerStep_ = std::move(form_.Timer1.OnTimer);
+  form_.Timer1.OnTimer = [this] {
+    if (playerStep_) playerStep_();
+    StepTaken();
+  };
+  seenSteps_ = form_.PlayTicks;
+  BeginLevel();
+}
+
+KeyRecorder::~KeyRecorder() {
+  form_.Timer1.OnTimer = std::move(playerStep_);
+}
+
+void KeyRecorder::KeyPressed(std::uint16_t key) {
+  FollowLevelStart(false);
+  if (complete_) return;
+  runningBeforeKey_ = form_.Timer1.Enabled();
+  wallAtKey_ = wallClock_();
+  tickOfKey_ = TickNow();
+  AddKey(tickOfKey_, key);
+  Write();
+}
+
+void KeyRecorder::KeyHandled(std::uint16_t key) {
+  if (complete_) return;
+  const bool running = form_.Timer1.Enabled();
+  if (key == VK_C && running == runningBeforeKey_) {
+    // The console switched the game's timers and switched them back when it was closed; the
+    // replay has no console, so its closing is a second C at the tick it happened.
+    const std::int32_t closed =
+        tickOfKey_ + static_cast<std::int32_t>((wallClock_() - wallAtKey_) / kTickMs);
+    TimerSwitched(!running, tickOfKey_);
+    AddKey(closed, VK_C);
+    TimerSwitched(running, closed);
+    Write();
+  } else if (running != runningBeforeKey_) {
+    TimerSwitched(running, tickOfKey_);
+  }
+}
+
+// A pause started: later keys count on from here by the wall clock. The game went on: its next
+// step comes one tick after `tick`.
+void KeyRecorder::TimerSwitched(bool running, std::int32_t tick) {
+  if (running) {
+    offset_ = tick - form_.PlayTicks;
+    stopped_.reset();
+  } else {
+    stopped_ = Stop{tick, wallClock_()};
+  }
+}
+
+void KeyRecorder::StepTaken() {
+  FollowLevelStart(true);
+  if (complete_ || !form_.win.Enabled()) return;
+  // This step won the level: the recording is complete.
+  complete_ = true;
+  lines_.push_back("# won at tick " + std::to_string(form_.PlayTicks + offset_));
+  Write();
+}
+
+// A level's play begins where the count of steps starts again from nothing.
+void KeyRecorder::FollowLevelStart(bool afterStep) {
+  const std::int32_t steps = form_.PlayTicks;
+  const bool restarted = afterStep ? steps != seenSteps_ + 1 : steps < seenSteps_;
+  seenSteps_ = steps;
+  if (restarted && !complete_) BeginLevel();
+}
+
+void KeyRecorder::BeginLevel() {
+  offset_ = 0;
+  stopped_.reset();
+  lastTick_ = 0;
+  lines_.clear();
+  Write();
+}
+
+// Test mode names its file; a normal game starts with the first level.
+std::string KeyRecorder::LevelFile() const {
+  if (form_.ParamStr(1) == "T") return form_.ParamStr(2);
+  return "lev" + std::to_string(std::max(form_.Level, 1)) + ".kvl";
+}
+
+std::int32_t KeyRecorder::TickNow() const {
+  std::int32_t tick = form_.PlayTicks + 1 + offset_;
+  if (!form_.Timer1.Enabled() && stopped_) {
+    tick = stopped_->tick + static_cast<std::int32_t>((wallClock_() - stopped_->wallMs) / kTickMs);
+  }
+  return std::max(tick, lastTick_);
+}
+
+void KeyRecorder::AddKey(std::int32_t tick, std::uint16_t key) {
+  lastTick_ = std::max(tick, lastTick_);
+  lines_.push_back(std::to_string(lastTick_) + " " + ScriptKeyNameOf(key));
+}
+
+void KeyRecorder::Write() {
+  if (!writing_) return;
+  std::ofstream out(path_, std::ios::trunc);
+  out << "# Recorded by playing " << LevelFile() << " in korvalo2 (" << kRecordVariable << ").\n"
+      << "# Replay it with: kvl play " << LevelFile() << " " << path_ << "\n";
+  for (const std::string& line : lines_) out << line << "\n";
+  out.flush();
+  if (!out) {
+    writing_ = false;
+    std::fprintf(stderr, "korvalo2: cannot write the key recording %s; not recording\n",
+                 path_.c_str());
+  }
+}
+
+void AttachKeyRecorderFromEnvironment(QObject& window, TForm1& form) {
+  const char* path = std::getenv(kRecordVariable);
+  if (path == nullptr || *path == '\0') return;
+  new RecorderObject(window, form, path);
+}
+
+KeyRecorder* KeyRecorderOf(QObject& window) {
+  auto* holder = dynamic_cast<RecorderObject*>(
+      window.findChild<QObject*>(kRecorderName, Qt::FindDirectChildrenOnly));
+  return holder != nullptr ? &holder->recorder : nullptr;
+}
+
+}  // namespace korvalo

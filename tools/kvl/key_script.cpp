@@ -1,0 +1,69 @@
+#include "kvl/key_script.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "app/key_recorder.h"
+
+namespace korvalo::kvl {
+
+namespace {
+
+constexpr const char* kShape = "expected a tick and a key, as in '12 Right'";
+
+std::string WithoutComment(const std::string& line) {
+  return line.substr(0, line.find('#'));
+}
+
+std::int32_t TickOf(const std::string& text, int line) {
+  std::int32_t tick = -1;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), tick);
+  if (error != std::errc() || end != text.data() + text.size() || tick < 0 ||
+      tick > kMaxScriptTick) {
+    throw KeyScriptError(line, "the tick '" + text + "' is not a whole number from 0 to " +
+                                   std::to_string(kMaxScriptTick));
+  }
+  return tick;
+}
+
+std::uint16_t KeyOf(const std::string& name, int line) {
+  if (const auto key = ScriptKeyOf(name)) return *key;
+  throw KeyScriptError(line, "unknown key '" + name +
+                                 "' (keys are Left Right Up Down Home End PageUp PageDown, P, C, "
+                                 "F5, a letter or a digit)");
+}
+
+}  // namespace
+
+KeyScript ParseKeyScript(std::istream& in) {
+  KeyScript script;
+  std::string text;
+  for (int line = 1; std::getline(in, text); ++line) {
+    std::istringstream fields(WithoutComment(text));
+    std::string tickText, name, extra;
+    if (!(fields >> tickText)) continue;  // blank or only a comment
+    if (!(fields >> name) || (fields >> extra)) throw KeyScriptError(line, kShape);
+    const ScriptedKey key{TickOf(tickText, line), KeyOf(name, line), line};
+    if (!script.keys.empty() && key.tick < script.keys.back().tick) {
+      throw KeyScriptError(line, "tick " + std::to_string(key.tick) + " comes before tick " +
+                                     std::to_string(script.keys.back().tick) + " of line " +
+                                     std::to_string(script.keys.back().line) +
+                                     "; ticks must not decrease");
+    }
+    script.keys.push_back(key);
+  }
+  return script;
+}
+
+KeyScript ReadKeyScript(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw KeyScriptError(0, "cannot read the key script");
+  return ParseKeyScript(in);
+}
+
+std::string KeyScriptLine(std::int32_t tick, std::uint16_t key) {
+  return std::to_string(tick) + " " + ScriptKeyNameOf(key);
+}
+
+}  // namespace korvalo::kvl

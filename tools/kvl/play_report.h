@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "kvl/replay.h"
+
+namespace korvalo::kvl {
+
+// "won", "game over", "left the window", "until tick" (or "running").
+std::string EndName(PlayEnd end);
+
+// The end of a replay as one JSON object on one line, keys always in the same order.
+std::string PlayResultJson(const PlayResult& result);
+
+// The end of a replay for a person, a few lines.
+std::string PlayResultText(const std::string& level, const PlayResult& result);
+
+}  // namespace korvalo::kvl

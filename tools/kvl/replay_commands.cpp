@@ -1,0 +1,244 @@
+// kvl play, kvl solve and kvl soak: the game replayed from key scripts in virtual time.
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <fstream>
+#include <functional>
+#include <iomanip>
+#include <iostream>
+#include <optional>
+
+#include "kvl/commands.h"
+#include "kvl/key_script.h"
+#include "kvl/play_report.h"
+#include "kvl/replay.h"
+#include "kvl/soak.h"
+#include "kvl/solver.h"
+
+namespace korvalo::kvl {
+
+namespace {
+
+// The options of a command: flags, options with a value, and the files in between.
+struct Args {
+  std::vector<std::string> files;
+  std::vector<std::pair<std::string, std::string>> values;
+  std::vector<std::string> flags;
+
+  std::optional<std::string> Value(const std::string& name) const {
+    std::optional<std::string> last;
+    for (const auto& [n, v] : values) {
+      if (n == name) last = v;
+    }
+    return last;
+  }
+  bool Flag(const std::string& name) const {
+    return std::find(flags.begin(), flags.end(), name) != flags.end();
+  }
+};
+
+Args ParseArgs(const std::vector<std::string>& args, const std::vector<std::string>& withValue,
+               const std::vector<std::string>& flags, const std::string& command) {
+  Args parsed;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (std::find(withValue.begin(), withValue.end(), a) != withValue.end()) {
+      if (i + 1 == args.size()) throw UsageError(command + ": " + a + " needs a value");
+      parsed.values.emplace_back(a, args[++i]);
+    } else if (std::find(flags.begin(), flags.end(), a) != flags.end()) {
+      parsed.flags.push_back(a);
+    } else if (a.size() > 1 && a[0] == '-') {
+      throw UsageError(command + ": unknown option '" + a + "'");
+    } else {
+      parsed.files.push_back(a);
+    }
+  }
+  return parsed;
+}
+
+template <typename Number>
+Number NumberArg(const Args& args, const std::string& name, Number fallback, Number least,
+                 const std::string& command) {
+  const std::optional<std::string> text = args.Value(name);
+  if (!text) return fallback;
+  Number n{};
+  const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), n);
+  if (error != std::errc() || end != text->data() + text->size() || n < least) {
+    throw UsageError(command + ": " + name + " takes a number from " + std::to_string(least) +
+                     ", not '" + *text + "'");
+  }
+  return n;
+}
+
+// Nothing when the script cannot be used; the reason is printed compiler style.
+std::optional<KeyScript> LoadScript(const std::string& path, int& exitCode) {
+  try {
+    return ReadKeyScript(path);
+  } catch (const KeyScriptError& e) {
+    std::cerr << path;
+    if (e.Line() > 0) std::cerr << ":" << e.Line();
+    std::cerr << ": " << e.what() << "\n";
+    exitCode = e.Line() > 0 ? kExitUsage : kExitFaulty;
+    return std::nullopt;
+  }
+}
+
+std::string FileName(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+int PlayCommand(const std::vector<std::string>& argv) {
+  const Args args = ParseArgs(argv, {"--until-tick", "--png"}, {"--json"}, "play");
+  if (args.files.size() != 2) throw UsageError("play takes a level file and a key script");
+  const std::string& level = args.files[0];
+  int exitCode = kExitSound;
+  const std::optional<KeyScript> script = LoadScript(args.files[1], exitCode);
+  if (!script) return exitCode;
+
+  PlayOptions options;
+  if (args.Value("--until-tick")) {
+    options.untilTick = NumberArg<std::int32_t>(args, "--until-tick", 0, 0, "play");
+  }
+  const std::string png = args.Value("--png").value_or("");
+  options.image = !png.empty();
+  PlayResult result;
+  try {
+    result = Play(level, *script, options);
+  } catch (const LevelError& e) {
+    std::cerr << level << ": " << e.what() << "\n";
+    return kExitFaulty;
+  }
+  if (!png.empty() && !result.image.save(QString::fromStdString(png), "PNG")) {
+    std::cerr << "kvl: cannot write " << png << "\n";
+    return kExitFaulty;
+  }
+  std::cout << (args.Flag("--json") ? PlayResultJson(result) + "\n"
+                                    : PlayResultText(level, result));
+  return kExitSound;
+}
+
+// The search's settings as options of `kvl solve`, to read them and to write them down.
+struct SolveSetting {
+  const char* option;
+  std::function<std::string(const SolveOptions&)> text;
+  std::function<void(SolveOptions&, const Args&)> read;
+};
+
+template <typename Number>
+SolveSetting Setting(const char* option, Number SolveOptions::*field, Number least) {
+  return {option, [field](const SolveOptions& o) { return std::to_string(o.*field); },
+          [option, field, least](SolveOptions& o, const Args& args) {
+            o.*field = NumberArg<Number>(args, option, o.*field, least, "solve");
+          }};
+}
+
+const std::vector<SolveSetting>& SolveSettings() {
+  static const std::vector<SolveSetting> settings{
+      Setting("--beam", &SolveOptions::beamWidth, 1),
+      Setting("--per-cell", &SolveOptions::statesPerCell, 1),
+      Setting("--cell", &SolveOptions::cellSide, 1),
+      Setting("--near", &SolveOptions::enemyNear, 0),
+      Setting("--seed", &SolveOptions::seed, 0u),
+      Setting("--detour", &SolveOptions::detour, 0),
+      Setting("--max-ticks", &SolveOptions::maxTicks, 1),
+      Setting("--stuck", &SolveOptions::stuckTicks, 1),
+  };
+  return settings;
+}
+
+int SolveCommand(const std::vector<std::string>& argv) {
+  std::vector<std::string> withValue{"-o", "--tries"};
+  for (const SolveSetting& s : SolveSettings()) withValue.push_back(s.option);
+  const Args args = ParseArgs(argv, withValue, {"--quiet"}, "solve");
+  if (args.files.size() != 1 || !args.Value("-o")) {
+    throw UsageError("solve takes one level file and -o OUT.keys");
+  }
+  const std::string& level = args.files[0];
+  const std::string out = *args.Value("-o");
+  SolveOptions options;
+  for (const SolveSetting& s : SolveSettings()) s.read(options, args);
+  const int tries = NumberArg<int>(args, "--tries", 20, 1, "solve");
+  if (!args.Flag("--quiet")) {
+    options.progress = [&level, &options](std::int32_t tick, int dotsLeft) {
+      std::cerr << level << ": seed " << options.seed << ", tick " << tick << ", " << dotsLeft
+                << " dots left\n";
+    };
+  }
+
+  // Seed after seed, each an order of the dots of its own, until one wins.
+  Solution solution;
+  try {
+    for (int t = 0; t < tries; ++t, ++options.seed) {
+      solution = Solve(level, options);
+      if (solution.won) break;
+      if (!args.Flag("--quiet")) {
+        std::cerr << level << ": seed " << options.seed << " gave up at tick " << solution.tick
+                  << " with " << solution.dotsLeft << " dots left\n";
+      }
+    }
+  } catch (const LevelError& e) {
+    std::cerr << level << ": " << e.what() << "\n";
+    return kExitFaulty;
+  }
+  if (!solution.won) --options.seed;  // the last one tried
+
+  // The script is checked on the real game, clock and surface, before it is kept.
+  const PlayResult result = Play(level, solution.script, PlayOptions{});
+  const bool wonWhole = solution.won && result.end == PlayEnd::Won && result.lives == 4;
+  std::string settings;
+  for (const SolveSetting& s : SolveSettings())
+    settings += std::string(" ") + s.option + " " + s.text(options);
+  std::ofstream file(out, std::ios::trunc);
+  if (wonWhole) {
+    file << "# " << FileName(level) << ": won at tick " << result.tick << " with " << result.lives
+         << " lives, " << solution.script.keys.size() << " keys.\n";
+  } else {
+    file << "# " << FileName(level) << ": NOT WON; the search gave up at tick " << solution.tick
+         << " with " << solution.dotsLeft << " dots left. The best attempt:\n";
+  }
+  file << "# Found by `kvl solve " << FileName(level) << settings << "`:\n"
+       << "# a beam search over the replayed game's own states, tick by tick, dropping every\n"
+       << "# state that lost a life; checked with `kvl play`.\n";
+  for (const ScriptedKey& k : solution.script.keys) file << KeyScriptLine(k.tick, k.key) << "\n";
+  file.flush();
+  if (!file) {
+    std::cerr << "kvl: cannot write " << out << "\n";
+    return kExitFaulty;
+  }
+  std::cout << PlayResultText(level, result);
+  if (!wonWhole) {
+    std::cerr << level << ": no win with 4 lives found in " << tries << " tries; " << out
+              << " holds the best attempt\n";
+  }
+  return wonWhole ? kExitSound : kExitFaulty;
+}
+
+int SoakCommand(const std::vector<std::string>& argv) {
+  const Args args = ParseArgs(argv, {"--hours", "--seed"}, {"--blind"}, "soak");
+  if (args.files.empty()) throw UsageError("soak takes the level files to play");
+  SoakOptions options;
+  options.seed = NumberArg<std::uint32_t>(args, "--seed", options.seed, 0, "soak");
+  options.hours = NumberArg<double>(args, "--hours", options.hours, 0.0, "soak");
+  options.paint = !args.Flag("--blind");
+  SoakReport r;
+  try {
+    r = Soak(args.files, options);
+  } catch (const LevelError& e) {
+    std::cerr << "kvl: a level cannot be laid out: " << e.what() << "\n";
+    return kExitFaulty;
+  }
+  std::cout << std::fixed << std::setprecision(2) << "soak: " << r.gameMs / 3600000.0
+            << " h of game time on " << args.files.size() << " levels in " << std::setprecision(3)
+            << r.wallSeconds << " s, " << std::setprecision(0) << r.TimesFasterThanRealTime()
+            << " times faster than real time ("
+            << (options.paint ? "painting the real surface" : "painting nothing") << ")\n"
+            << "  " << r.games << " games (" << r.won << " won, " << r.over << " lost, " << r.capped
+            << " stopped after 5 minutes), " << r.ticks << " ticks, " << r.keys
+            << " random keys, seed " << options.seed << "\n";
+  return kExitSound;
+}
+
+}  // namespace korvalo::kvl

@@ -1,0 +1,60 @@
+#include "kvl/soak.h"
+
+#include <array>
+#include <chrono>
+#include <optional>
+#include <random>
+
+#include "kvl/replay.h"
+#include "render/surface.h"
+
+namespace korvalo::kvl {
+
+namespace {
+
+// A player who mashes keys: about one key in six ticks, a step in any direction or a stop.
+constexpr std::array<std::uint16_t, 9> kRandomKeys{VK_LEFT, VK_RIGHT, VK_UP,   VK_DOWN, VK_HOME,
+                                                   VK_END,  VK_PRIOR, VK_NEXT, 'S'};
+constexpr int kOneKeyIn = 6;
+// A game that neither ends nor is won stops after five minutes, so every level gets its turn.
+constexpr std::int64_t kGameCapTicks = 3000;
+
+}  // namespace
+
+double SoakReport::TimesFasterThanRealTime() const {
+  return wallSeconds > 0 ? gameMs / (wallSeconds * 1000) : 0;
+}
+
+SoakReport Soak(const std::vector<std::string>& levels, const SoakOptions& options) {
+  SoakReport report;
+  std::mt19937 random(options.seed);
+  std::uniform_int_distribution<int> press(0, kOneKeyIn - 1);
+  std::uniform_int_distribution<std::size_t> which(0, kRandomKeys.size() - 1);
+  const auto budgetTicks = static_cast<std::int64_t>(options.hours * 3600 * 1000 / kTickMs);
+
+  const auto began = std::chrono::steady_clock::now();
+  while (report.ticks < budgetTicks) {
+    const std::string& level = levels[static_cast<std::size_t>(report.games) % levels.size()];
+    std::optional<Surface> surface;
+    if (options.paint) surface.emplace();
+    ReplayGame game(level, surface ? &*surface : nullptr);
+    ++report.games;
+    std::int64_t ticks = 0;
+    for (; game.End() == PlayEnd::Running && ticks < kGameCapTicks && report.ticks < budgetTicks;
+         ++ticks, ++report.ticks) {
+      const std::uint16_t key[1] = {kRandomKeys[which(random)]};
+      const bool pressing = press(random) == 0;
+      report.keys += pressing ? 1 : 0;
+      game.Step(pressing ? std::span<const std::uint16_t>(key) : std::span<const std::uint16_t>());
+    }
+    report.won += game.End() == PlayEnd::Won ? 1 : 0;
+    report.over += game.End() == PlayEnd::GameOver ? 1 : 0;
+    report.capped += ticks >= kGameCapTicks ? 1 : 0;
+  }
+  report.gameMs = report.ticks * kTickMs;
+  report.wallSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  return report;
+}
+
+}  // namespace korvalo::kvl
