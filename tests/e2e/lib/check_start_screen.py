@@ -3,20 +3,16 @@
 
 usage: check_start_screen.py SCREENSHOT.png WINDOW_ID
 """
-import subprocess
 import sys
 
-from screen import GREEN, OUTLINE, STRIP_TOP, Screen, digit_faults
+from screen import game_origin, GREEN, OUTLINE, STRIP_TOP, Screen, digit_faults
 
 BLACK = (0, 0, 0)
 
 def main():
     png, window = sys.argv[1], sys.argv[2]
-    geometry = dict(line.split("=") for line in subprocess.run(
-        ["xdotool", "getwindowgeometry", "--shell", window], check=True, capture_output=True,
-        text=True).stdout.split())
     screen = Screen(png)
-    ox, oy = screen.client_origin(int(geometry["X"]), int(geometry["Y"]))
+    ox, oy = game_origin(screen, window)
     failures = []
 
     def expect(x, y, color, what):

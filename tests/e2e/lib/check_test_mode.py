@@ -3,19 +3,15 @@
 
 usage: check_test_mode.py SCREENSHOT.png WINDOW_ID
 """
-import subprocess
 import sys
 
-from screen import GREEN, OUTLINE, Screen, digit_faults
+from screen import game_origin, GREEN, OUTLINE, Screen, digit_faults
 
 
 def main():
     png, window = sys.argv[1], sys.argv[2]
-    geometry = dict(line.split("=") for line in subprocess.run(
-        ["xdotool", "getwindowgeometry", "--shell", window], check=True, capture_output=True,
-        text=True).stdout.split())
     screen = Screen(png)
-    ox, oy = screen.client_origin(int(geometry["X"]), int(geometry["Y"]))
+    ox, oy = game_origin(screen, window)
     failures = []
     # The placed wall (150, 150) 200 x 20: outline at its corner, green inside.
     for x, y, color, what in [(150, 150, OUTLINE, "wall outline"), (200, 160, GREEN, "wall inside"),
