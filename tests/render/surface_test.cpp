@@ -5,29 +5,12 @@
 #include <QColor>
 #include <QImage>
 
-#include "core/fakes.h"
-#include "render/window_composer.h"
+#include "render/painted_window.h"
 
 namespace korvalo {
 namespace {
 
-// The main window painted onto a real surface.
-struct PaintedWindow {
-  PaintedWindow()
-      : form(Form1Services{clock, host, surface, random, store, {}, {}}) {
-    surface.Attach(form);
-    form.FormCreate();
-    surface.RefreshWindow();
-  }
-  QImage Screen() const { return ComposeWindowImage(form, surface); }
-
-  VirtualClock clock;
-  testing::ScriptedHost host;
-  Surface surface;
-  RandomSource random;
-  MemoryHighScoreStore store;
-  TForm1 form;
-};
+using testing::PaintedWindow;
 
 QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b); }
 const QRgb kOutline = Rgb(0, 0x9D, 0);

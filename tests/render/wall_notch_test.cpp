@@ -4,18 +4,15 @@
 
 #include <QImage>
 
-#include "core/fakes.h"
-#include "render/surface.h"
+#include "render/painted_window.h"
 
 namespace korvalo {
 namespace {
 
 // A level with one wall, columns 100..119 and rows 100..159, painted onto a real surface; the
 // player overlaps the wall's two right-hand columns, which the wall test allows.
-struct WallAndPlayer {
-  WallAndPlayer() : form(Form1Services{clock, host, surface, random, store, {}, {}}) {
-    surface.Attach(form);
-    form.FormCreate();
+struct WallAndPlayer : testing::PaintedWindow {
+  WallAndPlayer() {
     for (int n = 6; n <= TForm1::kWalls; ++n) form.Shape(n).SetBounds({2000 + 30 * n, 2000, 8, 8});
     form.Shape(5).SetBounds({100, 100, 20, 60});
     form.Panel2.SetVisible(false);
@@ -30,13 +27,6 @@ struct WallAndPlayer {
   }
 
   QRgb Pixel(int x, int y) const { return surface.Image().pixel(x, y); }
-
-  VirtualClock clock;
-  testing::ScriptedHost host;
-  Surface surface;
-  RandomSource random;
-  MemoryHighScoreStore store;
-  TForm1 form;
 };
 
 const QRgb kOutline = qRgb(0, 0x9D, 0);
