@@ -17,13 +17,13 @@ enum Segment { kA, kB, kC, kD, kE, kF, kG, kSegments };
 // Each segment is three lines that shorten towards the inside of the figure, which bevels its
 // ends. Coordinates are relative to the origin; the figure spans columns -1..19, rows 0..38.
 constexpr std::array<std::array<SegmentLine, 3>, kSegments> kSegmentLines{{
-    {{{0, 0, 19, 0}, {1, 1, 18, 1}, {2, 2, 17, 2}}},          // a, top
-    {{{19, 2, 19, 18}, {18, 3, 18, 17}, {17, 4, 17, 16}}},    // b, upper right
-    {{{19, 21, 19, 37}, {18, 22, 18, 36}, {17, 23, 17, 35}}}, // c, lower right
-    {{{2, 36, 17, 36}, {1, 37, 18, 37}, {0, 38, 19, 38}}},    // d, bottom
-    {{{-1, 21, -1, 37}, {0, 22, 0, 36}, {1, 23, 1, 35}}},     // e, lower left
-    {{{-1, 2, -1, 18}, {0, 3, 0, 17}, {1, 4, 1, 16}}},        // f, upper left
-    {{{2, 18, 17, 18}, {0, 19, 19, 19}, {2, 20, 17, 20}}},    // g, middle
+    {{{0, 0, 19, 0}, {1, 1, 18, 1}, {2, 2, 17, 2}}},           // a, top
+    {{{19, 2, 19, 18}, {18, 3, 18, 17}, {17, 4, 17, 16}}},     // b, upper right
+    {{{19, 21, 19, 37}, {18, 22, 18, 36}, {17, 23, 17, 35}}},  // c, lower right
+    {{{2, 36, 17, 36}, {1, 37, 18, 37}, {0, 38, 19, 38}}},     // d, bottom
+    {{{-1, 21, -1, 37}, {0, 22, 0, 36}, {1, 23, 1, 35}}},      // e, lower left
+    {{{-1, 2, -1, 18}, {0, 3, 0, 17}, {1, 4, 1, 16}}},         // f, upper left
+    {{{2, 18, 17, 18}, {0, 19, 19, 19}, {2, 20, 17, 20}}},     // g, middle
 }};
 
 constexpr std::uint8_t Bits(std::initializer_list<Segment> segments) {
@@ -75,7 +75,8 @@ class Bitmap {
 
 }  // namespace
 
-TLED::TLED(std::string name, Rect bounds) : TControl(ControlKind::Led, std::move(name), bounds, true) {
+TLED::TLED(std::string name, Rect bounds)
+    : TControl(ControlKind::Led, std::move(name), bounds, true) {
   ComputeOrigin();
 }
 

@@ -28,9 +28,13 @@ QRect ToQRect(const Rect& r) {
                QPoint(ClampToQt(right) - 1, ClampToQt(bottom) - 1));
 }
 
-QColor ToQColor(TColor color) { return QColor(RedOf(color), GreenOf(color), BlueOf(color)); }
+QColor ToQColor(TColor color) {
+  return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+}
 
-Surface::Surface() : image_(kWindow.size(), QImage::Format_RGB32) { image_.fill(Qt::black); }
+Surface::Surface() : image_(kWindow.size(), QImage::Format_RGB32) {
+  image_.fill(Qt::black);
+}
 
 void Surface::Dirty(const QRect& area) {
   const QRect clipped = area & kWindow;
@@ -62,7 +66,8 @@ void Surface::Repaint(const QRect& area) {
   p.fillRect(clipped, Qt::black);
   if (form_ != nullptr) {
     for (const TControl* c : form_->GraphicControls()) {
-      if (c->Visible() && ToQRect(c->ClientBounds()).intersects(clipped)) PaintControl(p, *c, sprites_);
+      if (c->Visible() && ToQRect(c->ClientBounds()).intersects(clipped))
+        PaintControl(p, *c, sprites_);
     }
   }
   p.end();

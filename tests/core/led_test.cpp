@@ -31,9 +31,9 @@ struct OriginCase {
 };
 
 TEST(TLED, CentresTheFigureRoundingHalfToEvenAndWrappingToSixteenBits) {
-  for (const OriginCase& c : {OriginCase{40, 50, 10, 6}, OriginCase{37, 50, 9, 6},
-                              OriginCase{38, 50, 10, 6}, OriginCase{41, 50, 11, 6},
-                              OriginCase{18, 38, 0, 0}, OriginCase{17, 37, 65535, 65535}}) {
+  for (const OriginCase& c :
+       {OriginCase{40, 50, 10, 6}, OriginCase{37, 50, 9, 6}, OriginCase{38, 50, 10, 6},
+        OriginCase{41, 50, 11, 6}, OriginCase{18, 38, 0, 0}, OriginCase{17, 37, 65535, 65535}}) {
     TLED led("led", Rect{0, 0, c.width, c.height});
     led.SetNumber(8);
     EXPECT_EQ(led.OriginX(), c.originX) << c.width;

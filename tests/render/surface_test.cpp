@@ -12,7 +12,9 @@ namespace {
 
 using testing::PaintedWindow;
 
-QRgb Rgb(int r, int g, int b) { return qRgb(r, g, b); }
+QRgb Rgb(int r, int g, int b) {
+  return qRgb(r, g, b);
+}
 const QRgb kOutline = Rgb(0, 0x9D, 0);
 const QRgb kWallGreen = Rgb(0, 0x80, 0);
 const QRgb kBlack = Rgb(0, 0, 0);
@@ -21,7 +23,8 @@ const QRgb kBlack = Rgb(0, 0, 0);
 int Count(const QImage& image, const QRect& area, QRgb color) {
   int n = 0;
   for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) n += image.pixel(x, y) == (color | 0xFF000000u);
+    for (int x = area.left(); x <= area.right(); ++x)
+      n += image.pixel(x, y) == (color | 0xFF000000u);
   }
   return n;
 }
@@ -33,12 +36,12 @@ TEST(Surface, BorderWallsHaveAFourPixelOutlineInsideTheEdge) {
     int x, y;
     QRgb color;
   };
-  for (const Probe& p : {Probe{0, 0, kOutline}, Probe{3, 3, kOutline}, Probe{10, 8, kWallGreen},
-                         Probe{10, 13, kOutline}, Probe{564, 5, kOutline}, Probe{560, 8, kWallGreen},
-                         Probe{8, 200, kWallGreen}, Probe{556, 200, kWallGreen},
-                         Probe{551, 200, kOutline}, Probe{200, 351, kWallGreen},
-                         Probe{200, 343, kOutline}, Probe{552, 351, kWallGreen},
-                         Probe{300, 200, kBlack}}) {
+  for (const Probe& p :
+       {Probe{0, 0, kOutline}, Probe{3, 3, kOutline}, Probe{10, 8, kWallGreen},
+        Probe{10, 13, kOutline}, Probe{564, 5, kOutline}, Probe{560, 8, kWallGreen},
+        Probe{8, 200, kWallGreen}, Probe{556, 200, kWallGreen}, Probe{551, 200, kOutline},
+        Probe{200, 351, kWallGreen}, Probe{200, 343, kOutline}, Probe{552, 351, kWallGreen},
+        Probe{300, 200, kBlack}}) {
     EXPECT_EQ(s.pixel(p.x, p.y), p.color | 0xFF000000u) << p.x << "," << p.y;
   }
 }
@@ -118,8 +121,7 @@ TEST(ComposedWindow, LedRowsMatchTheDigitsPixelForPixelWithinTheStrip) {
     for (int y = 1; y < led->Height(); ++y) {
       for (int x = 0; x < led->Width(); ++x) {
         const TColor c = led->PixelAt(x, y);
-        ASSERT_EQ(screen.pixel(at.Left + x, at.Top + y),
-                  qRgb(RedOf(c), GreenOf(c), BlueOf(c)))
+        ASSERT_EQ(screen.pixel(at.Left + x, at.Top + y), qRgb(RedOf(c), GreenOf(c), BlueOf(c)))
             << led->Name() << " " << x << "," << y;
       }
     }
