@@ -104,15 +104,19 @@ void TLED::SetNumber(std::uint8_t digit) {
 
 void TLED::Redraw() {
   ComputeOrigin();
-  Bitmap bitmap(Width(), Height(), backColor_);
-  const std::uint8_t lit = kDigitSegments[number_];
-  for (int s = 0; s < kSegments; ++s) {
-    if ((lit & (1u << s)) == 0) continue;
-    for (const SegmentLine& l : kSegmentLines[static_cast<std::size_t>(s)]) {
-      bitmap.Line(originX_ + l.x0, originY_ + l.y0, originX_ + l.x1, originY_ + l.y1, foreColor_);
+  if (revision_ == 0 || Inputs() != drawnFrom_) {
+    Bitmap bitmap(Width(), Height(), backColor_);
+    const std::uint8_t lit = kDigitSegments[number_];
+    for (int s = 0; s < kSegments; ++s) {
+      if ((lit & (1u << s)) == 0) continue;
+      for (const SegmentLine& l : kSegmentLines[static_cast<std::size_t>(s)]) {
+        bitmap.Line(originX_ + l.x0, originY_ + l.y0, originX_ + l.x1, originY_ + l.y1, foreColor_);
+      }
     }
+    pixels_ = bitmap.Take();
+    drawnFrom_ = Inputs();
+    ++revision_;
   }
-  pixels_ = bitmap.Take();
   LookChanged();
 }
 

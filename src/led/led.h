@@ -10,7 +10,8 @@
 namespace korvalo {
 
 // One decimal digit as a seven-segment figure, centred in the control. Every change of a
-// property redraws the whole control at once into its own pixels, even when the value stays.
+// property redraws the whole control at once into its own pixels, even when the value stays
+// (the pixels are then worked out again only if colours, digit or size differ).
 class TLED : public TControl {
  public:
   static constexpr int kDefaultWidth = 40;
@@ -37,10 +38,23 @@ class TLED : public TControl {
 
   // The control's own surface, row by row, Width x Height colours; empty before the first redraw.
   const std::vector<TColor>& Pixels() const { return pixels_; }
+  // Goes up whenever a redraw gives other pixels than the last one, so a screen can leave
+  // unchanged digits where they are.
+  std::uint64_t PixelsRevision() const { return revision_; }
   TColor PixelAt(int x, int y) const;
 
  private:
   void ComputeOrigin();
+
+  // What the pixels were last drawn from: a redraw from the same inputs gives the same pixels,
+  // and the score row redraws five unchanged digits ten times a second.
+  struct DrawnFrom {
+    TColor back, fore;
+    std::uint8_t number;
+    int width, height;
+    bool operator==(const DrawnFrom&) const = default;
+  };
+  DrawnFrom Inputs() const { return {backColor_, foreColor_, number_, Width(), Height()}; }
 
   TColor backColor_ = clBlack;
   TColor foreColor_ = clGreen;
@@ -48,6 +62,8 @@ class TLED : public TControl {
   std::uint16_t originX_ = 0;
   std::uint16_t originY_ = 0;
   std::vector<TColor> pixels_;
+  DrawnFrom drawnFrom_{};
+  std::uint64_t revision_ = 0;
 };
 
 // Half-to-even rounding of v / 2, as the digit's centring needs it.

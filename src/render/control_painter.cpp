@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "led/led.h"
+#include "render/blit.h"
 #include "render/fonts.h"
 #include "render/surface.h"
 
@@ -49,6 +50,36 @@ void PaintShape(QPainter& p, const TShape& shape, const QRect& at) {
   FillFigure(p, shape.Shape(), box, roundness, ToQColor(shape.PenColor()));
   FillFigure(p, shape.Shape(), box.adjusted(pen, pen, -pen, -pen), std::max(roundness - 2 * pen, 0),
              ToQColor(shape.BrushColor()));
+}
+
+bool IsPlainRectangle(const TControl& control) {
+  return control.Kind() == ControlKind::Shape &&
+         static_cast<const TShape&>(control).Shape() == ShapeFigure::Rectangle;
+}
+
+void FillPlainRectangle(QImage& image, const TShape& shape, const QRect& clip) {
+  const QRect at = ToQRect(shape.ClientBounds());
+  const QRgb brush = ToQColor(shape.BrushColor()).rgb();
+  if (shape.PenClear()) {
+    FillOpaque(image, at & clip, brush);
+    return;
+  }
+  const int pen = std::clamp(shape.PenWidth(), 1, 1 << 20);  // no overflow next to far-off bounds
+  const QRgb outline = ToQColor(shape.PenColor()).rgb();
+  const QRect inner = at.adjusted(pen, pen, -pen, -pen);
+  if (inner.isEmpty()) {
+    FillOpaque(image, at & clip, outline);
+    return;
+  }
+  // Each pixel once: the outline as four strips around the inside.
+  const QRect strips[] = {
+      QRect(QPoint(at.left(), at.top()), QPoint(at.right(), inner.top() - 1)),
+      QRect(QPoint(at.left(), inner.bottom() + 1), QPoint(at.right(), at.bottom())),
+      QRect(QPoint(at.left(), inner.top()), QPoint(inner.left() - 1, inner.bottom())),
+      QRect(QPoint(inner.right() + 1, inner.top()), QPoint(at.right(), inner.bottom())),
+  };
+  for (const QRect& strip : strips) FillOpaque(image, strip & clip, outline);
+  FillOpaque(image, inner & clip, brush);
 }
 
 void PaintLabel(QPainter& p, const TLabel& label, const QRect& at) {

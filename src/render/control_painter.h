@@ -20,4 +20,10 @@ void PaintLed(QPainter& p, const TLED& led, const QRect& at);
 void PaintPanel(QPainter& p, const TPanel& panel, const QRect& at);
 void PaintProgressBar(QPainter& p, const TProgressBar& bar, const QRect& at);
 
+// A rectangle shape (the walls, the blocks) can be painted without a painter.
+bool IsPlainRectangle(const TControl& control);
+// Paints such a shape straight into a 32-bit opaque image, clipped to `clip`; the same pixels as
+// PaintShape.
+void FillPlainRectangle(QImage& image, const TShape& shape, const QRect& clip);
+
 }  // namespace korvalo

@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "game/form1.h"
+#include "led/led.h"
+#include "render/blit.h"
 #include "render/control_painter.h"
 
 namespace korvalo {
@@ -17,6 +19,26 @@ int ClampToQt(std::int64_t v) {
   // Far-away values stay far away without overflowing Qt's int arithmetic.
   return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 24), 1 << 24));
 }
+
+// Whether a control's bounds reach into / cover an area of the window. Worked in 64 bits on the
+// game's own rectangle: a repaint asks this of every control, and going through QRect cost more
+// than the painting.
+struct Span {
+  std::int64_t left, top, right, bottom;  // right and bottom exclusive
+  explicit Span(const Rect& r)
+      : left(r.Left),
+        top(r.Top),
+        right(left + std::max(r.Width, 0)),
+        bottom(top + std::max(r.Height, 0)) {}
+  bool Reaches(const QRect& area) const {
+    return left < right && top < bottom && left <= area.right() && right > area.left() &&
+           top <= area.bottom() && bottom > area.top();
+  }
+  bool Covers(const QRect& area) const {
+    return left <= area.left() && right > area.right() && top <= area.top() &&
+           bottom > area.bottom();
+  }
+};
 
 }  // namespace
 
@@ -32,8 +54,20 @@ QColor ToQColor(TColor color) {
   return QColor(RedOf(color), GreenOf(color), BlueOf(color));
 }
 
-Surface::Surface() : image_(kWindow.size(), QImage::Format_RGB32) {
+Surface::Surface() : image_(kWindow.size(), QImage::Format_RGB32), damage_(kWindow) {
   image_.fill(Qt::black);
+  for (ImageList list : {ImageList::Figures, ImageList::Crocodile, ImageList::Snake}) {
+    for (int frame = 0; frame < SpriteSheets::FrameCount(list); ++frame) {
+      hardEdged_[static_cast<std::size_t>(list)][static_cast<std::size_t>(frame)] =
+          HasHardEdges(sprites_.Frame(list, frame));
+    }
+  }
+}
+
+bool Surface::IsHardEdged(ImageList list, int frame) const {
+  const auto l = static_cast<std::size_t>(list);
+  const auto f = static_cast<std::size_t>(frame);
+  return l < hardEdged_.size() && f < hardEdged_[l].size() && hardEdged_[l][f];
 }
 
 void Surface::Dirty(const QRect& area) {
@@ -44,33 +78,60 @@ void Surface::Dirty(const QRect& area) {
 void Surface::FillRect(const Rect& r, TColor color) {
   const QRect area = ToQRect(r) & kWindow;
   if (area.isEmpty()) return;
-  QPainter p(&image_);
-  p.fillRect(area, ToQColor(color));
+  FillOpaque(image_, area, ToQColor(color).rgb());
+  damage_.Mark(area);
   Dirty(area);
 }
 
 void Surface::DrawFrame(ImageList list, int frame, int x, int y) {
   const QImage& sprite = sprites_.Frame(list, frame);
-  const QRect area = QRect(QPoint(ClampToQt(x), ClampToQt(y)), sprite.size()) & kWindow;
+  const QPoint at(ClampToQt(x), ClampToQt(y));
+  const QRect area = QRect(at, sprite.size()) & kWindow;
   if (sprite.isNull() || area.isEmpty()) return;
-  QPainter p(&image_);
-  p.drawImage(QPoint(x, y), sprite);
+  if (IsHardEdged(list, frame)) {
+    DrawHardEdged(image_, at, sprite);
+  } else {
+    QPainter p(&image_);
+    p.drawImage(at, sprite);
+  }
+  damage_.Mark(area);
   Dirty(area);
 }
 
 void Surface::Repaint(const QRect& area) {
   const QRect clipped = area & kWindow;
   if (clipped.isEmpty()) return;
-  QPainter p(&image_);
-  p.setClipRect(clipped);
-  p.fillRect(clipped, Qt::black);
+  // The controls that show in the area, from the topmost one that covers it all (a wall being
+  // mended covers its own area): what lies below that one cannot show.
+  std::vector<const TControl*>& inArea = inAreaScratch_;
+  inArea.clear();
+  bool covered = false;
   if (form_ != nullptr) {
     for (const TControl* c : form_->GraphicControls()) {
-      if (c->Visible() && ToQRect(c->ClientBounds()).intersects(clipped))
-        PaintControl(p, *c, sprites_);
+      if (!c->Visible()) continue;
+      const Span at(c->Bounds());  // graphic controls lie on the window itself
+      if (!at.Reaches(clipped)) continue;
+      if (IsPlainRectangle(*c) && at.Covers(clipped)) {
+        inArea.clear();
+        covered = true;
+      }
+      inArea.push_back(c);
     }
   }
-  p.end();
+  // Most repaints are walls being mended under a sprite: plain rectangles are filled straight,
+  // and a painter is set up only when something else lies in the area.
+  if (std::all_of(inArea.begin(), inArea.end(),
+                  [](const TControl* c) { return IsPlainRectangle(*c); })) {
+    if (!covered) FillOpaque(image_, clipped, qRgb(0, 0, 0));
+    for (const TControl* c : inArea)
+      FillPlainRectangle(image_, static_cast<const TShape&>(*c), clipped);
+  } else {
+    QPainter p(&image_);
+    p.setClipRect(clipped);
+    if (!covered) p.fillRect(clipped, Qt::black);
+    for (const TControl* c : inArea) PaintControl(p, *c, sprites_);
+  }
+  damage_.Repaired(clipped);
   Dirty(clipped);
 }
 
@@ -80,7 +141,11 @@ void Surface::Refresh(const TControl& control) {
     Dirty(ToQRect(control.ClientBounds()));
     return;
   }
-  Repaint(ToQRect(control.ClientBounds()));
+  // Only what sprites and fills have drawn over since the last repaint can differ from what the
+  // controls paint; the rest already looks as a repaint would leave it. Enemies mend the walls
+  // they touch on every step, so this spares most of the work.
+  const QRect damage = damage_.DamageWithin(ToQRect(control.ClientBounds()) & kWindow);
+  if (!damage.isEmpty()) Repaint(damage);
 }
 
 void Surface::RefreshWindow() {
@@ -88,9 +153,21 @@ void Surface::RefreshWindow() {
   Dirty(kWindow);
 }
 
+bool Surface::LedLooksAsShown(const TControl& control, const Rect& before) {
+  if (control.Kind() != ControlKind::Led) return false;
+  const auto& led = static_cast<const TLED&>(control);
+  const ShownLed now{led.PixelsRevision(), led.Visible(), led.ClientBounds()};
+  auto [it, isNew] = shownLeds_.try_emplace(&control, now);
+  const bool same = !isNew && it->second == now && before == now.bounds;
+  it->second = now;
+  return same;
+}
+
 void Surface::ControlChanged(const TControl& control, const Rect& before) {
   const QRect was = ToQRect(before);
   const QRect now = ToQRect(control.ClientBounds());
+  // A digit redrawn into the pixels it already had need not be shown again.
+  if (LedLooksAsShown(control, before)) return;
   // Windowed controls and those of the strip lie above the surface: only the screen changes.
   if (IsWindowed(control.Kind()) || control.Parent() != nullptr) {
     Dirty(was);

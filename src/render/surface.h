@@ -2,9 +2,13 @@
 
 #include <QImage>
 #include <QRect>
+#include <array>
 #include <functional>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/canvas.h"
+#include "render/damage_grid.h"
 #include "render/sprite_sheets.h"
 
 namespace korvalo {
@@ -18,10 +22,15 @@ class Surface : public Canvas {
   Surface();
 
   // The window whose controls the surface paints. Until then nothing but black is painted.
-  void Attach(const TForm1& form) { form_ = &form; }
+  void Attach(const TForm1& form) {
+    form_ = &form;
+    damage_.MarkAll();
+  }
 
   const QImage& Image() const { return image_; }
   const SpriteSheets& Sprites() const { return sprites_; }
+  // What sprites and fills have drawn over since it was last repainted from the controls.
+  const DamageGrid& Damage() const { return damage_; }
 
   // Told of every area of the window whose look changed, the windowed controls included, so the
   // screen can present it.
@@ -38,10 +47,25 @@ class Surface : public Canvas {
   // control that reaches into it, in painting order.
   void Repaint(const QRect& area);
   void Dirty(const QRect& area);
+  // Frames copied straight, without a painter (all of them, unless the art gains soft edges).
+  bool IsHardEdged(ImageList list, int frame) const;
+  // Whether a digit's change notice leaves it looking as it was last shown (and notes the look).
+  bool LedLooksAsShown(const TControl& control, const Rect& before);
+
+  struct ShownLed {
+    std::uint64_t revision;
+    bool visible;
+    Rect bounds;
+    bool operator==(const ShownLed&) const = default;
+  };
 
   const TForm1* form_ = nullptr;
   QImage image_;
   SpriteSheets sprites_;
+  DamageGrid damage_;
+  std::array<std::array<bool, 3>, 4> hardEdged_{};  // by list, then frame
+  std::unordered_map<const TControl*, ShownLed> shownLeds_;
+  std::vector<const TControl*> inAreaScratch_;
 };
 
 // A rectangle of the game as a Qt rectangle, clipped to what an int-based QRect can hold.

@@ -128,6 +128,30 @@ TEST(TLED, EverySetRedrawsAtOnceEvenWithTheSameValue) {
   EXPECT_EQ(led.PixelAt(10, 6), clRed);  // the 3's top segment, in the new colour at once
 }
 
+TEST(TLED, TheRevisionMovesOnlyWhenThePixelsDo) {
+  TLED led("led");
+  led.SetNumber(3);
+  const auto three = led.PixelsRevision();
+  led.SetNumber(3);
+  led.SetForeColor(clGreen);
+  led.Paint();
+  EXPECT_EQ(led.PixelsRevision(), three);
+
+  // Every input that shapes the picture counts, the size among them (it shows at the next redraw).
+  led.SetNumber(8);
+  EXPECT_GT(led.PixelsRevision(), three);
+  auto before = led.PixelsRevision();
+  led.SetBackColor(clBlue);
+  EXPECT_GT(led.PixelsRevision(), before);
+  before = led.PixelsRevision();
+  led.SetWidth(60);
+  led.Redraw();
+  EXPECT_GT(led.PixelsRevision(), before);
+  EXPECT_EQ(led.Pixels().size(), 60u * 50u);
+  EXPECT_EQ(led.PixelAt(20, 6), clGreen) << "the 8 moved to the new centre";
+  EXPECT_EQ(led.PixelAt(10, 6), clBlue);
+}
+
 TEST(TLED, AControlTooSmallForTheFigureShowsOnlyItsGround) {
   TLED tiny("tiny", Rect{0, 0, 17, 37});
   tiny.SetNumber(8);

@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <functional>
+#include <vector>
 
 #include "render/painted_window.h"
 
@@ -84,6 +86,35 @@ TEST(Surface, SpritesAreDrawnThroughTheirMask) {
   const QImage& s = w.surface.Image();
   EXPECT_EQ(s.pixel(200, 200), Rgb(0, 0, 255)) << "the corner lies outside the smiley";
   EXPECT_NE(s.pixel(207, 207), Rgb(0, 0, 255)) << "the middle is the smiley";
+}
+
+TEST(Surface, ADigitIsShownAgainOnlyWhenItLooksDifferent) {
+  PaintedWindow w;
+  std::vector<QRect> shown;
+  w.surface.OnDirty = [&](const QRect& area) { shown.push_back(area); };
+  TLED& units = w.form.l5;
+  const QRect place = ToQRect(units.ClientBounds()) & QRect(0, 0, 565, 434);
+
+  units.SetNumber(9);  // the first notice the surface gets of it
+  shown.clear();
+  units.SetNumber(9);
+  units.SetForeColor(units.ForeColor());
+  EXPECT_TRUE(shown.empty()) << "the score row redraws unchanged digits ten times a second";
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  for (const Step& step : {Step{"a new digit", [&] { units.SetNumber(4); }},
+                           Step{"a new colour", [&] { units.SetForeColor(clRed); }},
+                           Step{"hidden", [&] { units.SetVisible(false); }},
+                           Step{"shown again", [&] { units.SetVisible(true); }},
+                           Step{"moved", [&] { units.SetLeft(units.Left() + 3); }}}) {
+    shown.clear();
+    step.change();
+    EXPECT_FALSE(shown.empty()) << step.what;
+  }
+  EXPECT_EQ(shown.back(), place.translated(3, 0)) << "where it is now";
 }
 
 TEST(ComposedWindow, TheCoverHidesThePlayfieldAndTheStripShowsItsRows) {

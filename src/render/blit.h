@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+namespace korvalo {
+
+// Straight pixel copies for the surface's hot paths: a sprite moves every tick, and setting up a
+// QPainter for fifteen by fifteen pixels cost more than drawing them. Both give exactly the
+// pixels QPainter would.
+
+// Fills area (already inside the image) of a 32-bit opaque image with one colour.
+void FillOpaque(QImage& image, const QRect& area, QRgb color);
+
+// Whether every pixel of the sprite is either opaque or fully transparent, in the premultiplied
+// format that DrawHardEdged copies from.
+bool HasHardEdges(const QImage& sprite);
+
+// Draws a sprite that HasHardEdges with its top-left corner at `at` into a 32-bit opaque image,
+// clipped to the image: its opaque pixels replace what was there, the others leave it.
+void DrawHardEdged(QImage& image, QPoint at, const QImage& sprite);
+
+}  // namespace korvalo

@@ -1,0 +1,74 @@
+#include "render/damage_grid.h"
+
+#include <algorithm>
+
+namespace korvalo {
+
+DamageGrid::DamageGrid(QRect window)
+    : window_(window),
+      columns_((window.width() + kTile - 1) / kTile),
+      rows_((window.height() + kTile - 1) / kTile),
+      damaged_(static_cast<std::size_t>(columns_ * rows_), 1) {}
+
+void DamageGrid::MarkAll() {
+  std::fill(damaged_.begin(), damaged_.end(), 1);
+}
+
+DamageGrid::TileSpan DamageGrid::Touching(const QRect& area) const {
+  const QRect inside = area & window_;
+  if (inside.isEmpty()) return {0, 0, -1, -1};
+  return {(inside.left() - window_.left()) / kTile, (inside.top() - window_.top()) / kTile,
+          (inside.right() - window_.left()) / kTile, (inside.bottom() - window_.top()) / kTile};
+}
+
+DamageGrid::TileSpan DamageGrid::WhollyIn(const QRect& area) const {
+  const QRect inside = area & window_;
+  if (inside.isEmpty()) return {0, 0, -1, -1};
+  // A tile cut by the window's edge counts as whole when the area reaches that edge.
+  auto first = [](int from) { return (from + kTile - 1) / kTile; };
+  auto last = [](int to, int edge, int count) {
+    return to == edge ? count - 1 : (to + 1) / kTile - 1;
+  };
+  const int left = inside.left() - window_.left(), top = inside.top() - window_.top();
+  const int right = inside.right() - window_.left(), bottom = inside.bottom() - window_.top();
+  return {first(left), first(top), last(right, window_.width() - 1, columns_),
+          last(bottom, window_.height() - 1, rows_)};
+}
+
+void DamageGrid::Mark(const QRect& area) {
+  const TileSpan t = Touching(area);
+  if (t.right < t.left) return;
+  for (int row = t.top; row <= t.bottom; ++row)
+    std::fill_n(&At(t.left, row), t.right - t.left + 1, 1);
+}
+
+QRect DamageGrid::DamageWithin(const QRect& area) const {
+  const TileSpan t = Touching(area);
+  TileSpan found{columns_, rows_, -1, -1};
+  for (int row = t.top; row <= t.bottom; ++row) {
+    for (int column = t.left; column <= t.right; ++column) {
+      if (!At(column, row)) continue;
+      found = {std::min(found.left, column), std::min(found.top, row),
+               std::max(found.right, column), std::max(found.bottom, row)};
+    }
+  }
+  if (found.right < 0) return {};
+  const QRect tiles(QPoint(window_.left() + found.left * kTile, window_.top() + found.top * kTile),
+                    QPoint(window_.left() + (found.right + 1) * kTile - 1,
+                           window_.top() + (found.bottom + 1) * kTile - 1));
+  return tiles & area & window_;
+}
+
+void DamageGrid::Repaired(const QRect& area) {
+  const TileSpan t = WhollyIn(area);
+  if (t.right < t.left) return;
+  for (int row = t.top; row <= t.bottom; ++row)
+    std::fill_n(&At(t.left, row), t.right - t.left + 1, 0);
+}
+
+bool DamageGrid::Damaged(QPoint pixel) const {
+  const TileSpan t = Touching(QRect(pixel, QSize(1, 1)));
+  return t.right >= t.left && At(t.left, t.top);
+}
+
+}  // namespace korvalo

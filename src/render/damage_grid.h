@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QRect>
+#include <cstdint>
+#include <vector>
+
+namespace korvalo {
+
+// Which parts of the surface may differ from what the controls alone would paint there: sprites
+// and erasing fills are drawn straight onto the surface, and only a repaint takes them away. Kept
+// in tiles of 8 x 8 pixels; a tile is clean only while every pixel of it is known to be as the
+// controls paint it.
+class DamageGrid {
+ public:
+  explicit DamageGrid(QRect window);
+
+  void MarkAll();
+  void Mark(const QRect& area);
+  // The smallest rectangle inside `area` that holds every damaged pixel of it; empty when the
+  // whole area is as the controls paint it.
+  QRect DamageWithin(const QRect& area) const;
+  // The area has just been painted from the controls: the tiles that lie wholly in it are clean.
+  void Repaired(const QRect& area);
+  // Whether the pixel may differ from what the controls paint there.
+  bool Damaged(QPoint pixel) const;
+
+ private:
+  static constexpr int kTile = 8;
+  struct TileSpan {
+    int left, top, right, bottom;  // inclusive; empty when right < left or bottom < top
+  };
+  TileSpan Touching(const QRect& area) const;
+  TileSpan WhollyIn(const QRect& area) const;
+  std::uint8_t& At(int column, int row) {
+    return damaged_[static_cast<std::size_t>(row * columns_ + column)];
+  }
+  bool At(int column, int row) const {
+    return damaged_[static_cast<std::size_t>(row * columns_ + column)] != 0;
+  }
+
+  QRect window_;
+  int columns_;
+  int rows_;
+  std::vector<std::uint8_t> damaged_;
+};
+
+}  // namespace korvalo

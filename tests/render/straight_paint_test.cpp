@@ -1,0 +1,134 @@
+// The surface paints sprites, fills and plain rectangles straight into its pixels and leaves
+// undamaged parts of a refreshed control alone. Each shortcut must give the pixels the painter
+// would have given.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <array>
+#include <random>
+#include <string>
+
+#include "core/fakes.h"
+#include "platform/key_codes.h"
+#include "render/blit.h"
+#include "render/control_painter.h"
+#include "render/surface.h"
+
+namespace korvalo {
+namespace {
+
+// A ground of many colours, so that a pixel left alone or wrongly kept shows.
+QImage Ground() {
+  QImage image(60, 50, QImage::Format_RGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 4, y * 5, (x ^ y) * 8));
+  }
+  return image;
+}
+
+TEST(StraightPainting, SpritesMatchThePainterWhereverTheyAreClipped) {
+  const SpriteSheets sheets;
+  const QPoint places[] = {{10, 10}, {-7, 5}, {50, -3}, {45, 40}, {-100, 0}, {0, 49}, {59, 0}};
+  for (ImageList list : {ImageList::Figures, ImageList::Crocodile, ImageList::Snake}) {
+    for (int frame = 0; frame < SpriteSheets::FrameCount(list); ++frame) {
+      const QImage& sprite = sheets.Frame(list, frame);
+      ASSERT_TRUE(HasHardEdges(sprite)) << "the art has no soft edges";
+      for (QPoint at : places) {
+        QImage painted = Ground(), straight = Ground();
+        QPainter(&painted).drawImage(at, sprite);
+        DrawHardEdged(straight, at, sprite);
+        EXPECT_EQ(straight, painted)
+            << int(list) << "/" << frame << " at " << at.x() << "," << at.y();
+      }
+    }
+  }
+  QImage soft(4, 4, QImage::Format_ARGB32_Premultiplied);
+  soft.fill(qRgba(40, 40, 40, 128));
+  EXPECT_FALSE(HasHardEdges(soft));
+}
+
+TEST(StraightPainting, PlainRectanglesMatchThePainter) {
+  struct Case {
+    Rect bounds;
+    int pen;  // 0: no outline
+    QRect clip;
+  };
+  const QRect all(0, 0, 60, 50);
+  for (const Case& c :
+       {Case{{5, 5, 20, 10}, 1, all}, Case{{5, 5, 20, 10}, 0, all}, Case{{5, 5, 20, 10}, 4, all},
+        Case{{5, 5, 1, 1}, 1, all}, Case{{5, 5, 2, 2}, 1, all}, Case{{5, 5, 3, 3}, 1, all},
+        Case{{5, 5, 8, 9}, 4, all}, Case{{5, 5, 9, 9}, 4, all}, Case{{5, 5, 3, 30}, 1, all},
+        Case{{-10, 40, 100, 30}, 4, all}, Case{{5, 5, 20, 10}, 1, {8, 2, 5, 20}},
+        Case{{5, 5, 20, 10}, 4, {24, 14, 9, 9}}, Case{{5, 5, 0, 10}, 1, all},
+        Case{{5, 5, 20, -4}, 0, all}}) {
+    const TShape shape(
+        "s", c.bounds,
+        TShape::Look{.brush = clYellow, .pen = clRed, .penWidth = c.pen, .penClear = c.pen == 0});
+    ASSERT_TRUE(IsPlainRectangle(shape));
+    QImage painted = Ground(), straight = Ground();
+    {
+      QPainter p(&painted);
+      p.setClipRect(c.clip);
+      PaintShape(p, shape, ToQRect(shape.ClientBounds()));
+    }
+    FillPlainRectangle(straight, shape, c.clip);
+    EXPECT_EQ(straight, painted) << c.bounds.Left << "," << c.bounds.Top << " " << c.bounds.Width
+                                 << "x" << c.bounds.Height << " pen " << c.pen;
+  }
+}
+
+// The invariant that lets a refresh skip undamaged tiles: wherever the surface claims to be
+// undamaged, it looks exactly as a fresh paint of the controls would. Played on the busiest levels
+// with a key pressed now and then, checked after every tick.
+TEST(StraightPainting, UndamagedPartsAlwaysLookAsTheControlsPaintThem) {
+  for (const char* level : {"lev8.kvl", "lev10.kvl"}) {
+    VirtualClock clock;
+    testing::ScriptedHost host;
+    Surface surface;
+    RandomSource random;
+    MemoryHighScoreStore store;
+    TForm1 form(Form1Services{clock,
+                              host,
+                              surface,
+                              random,
+                              store,
+                              {"T", std::string(KORVALO_GAME_DATA_DIR) + "/" + level},
+                              KORVALO_GAME_DATA_DIR});
+    surface.Attach(form);
+    form.FormCreate();
+    form.FormShow();
+    ASSERT_TRUE(host.shown.empty()) << level;
+
+    std::mt19937 keys(7);
+    const std::array<std::uint16_t, 6> steps{VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_NEXT};
+    Surface fresh;
+    fresh.Attach(form);
+    int damagedSeen = 0;
+    for (int tick = 1; tick <= 400; ++tick) {
+      if (keys() % 5 == 0) form.FormKeyDown(steps[keys() % steps.size()]);
+      clock.AdvanceTo(tick * 100);
+
+      fresh.RefreshWindow();
+      const QImage& now = surface.Image();
+      int wrong = 0;
+      for (int y = 0; y < now.height(); ++y) {
+        const auto* shown = reinterpret_cast<const QRgb*>(now.constScanLine(y));
+        const auto* painted = reinterpret_cast<const QRgb*>(fresh.Image().constScanLine(y));
+        for (int x = 0; x < now.width(); ++x) {
+          if (shown[x] == painted[x]) continue;
+          if (surface.Damage().Damaged({x, y})) {
+            ++damagedSeen;
+          } else {
+            ++wrong;
+          }
+        }
+      }
+      ASSERT_EQ(wrong, 0) << level << " at tick " << tick;
+    }
+    EXPECT_GT(damagedSeen, 0) << "sprites showed where the controls paint something else";
+  }
+}
+
+}  // namespace
+}  // namespace korvalo
