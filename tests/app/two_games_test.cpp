@@ -14,7 +14,7 @@
 
 #include "app/settings_high_score_store.h"
 #include "game/form1.h"
-#include "platform/canvas.h"
+#include "platform/blind_canvas.h"
 #include "platform/host.h"
 #include "platform/random_source.h"
 #include "platform/virtual_clock.h"
@@ -53,15 +53,6 @@ class PlayerWhoWantsIn : public Host {
   std::string name_;
 };
 
-class NoCanvas : public Canvas {
- public:
-  void FillRect(const Rect&, TColor) override {}
-  void DrawFrame(ImageList, int, int, int) override {}
-  void Refresh(const TControl&) override {}
-  void RefreshWindow() override {}
-  void ControlChanged(const TControl&, const Rect&) override {}
-};
-
 // Exit code 0: the entry was written with no box but the question and the name prompt.
 int EndOneGame(const std::string& order) {
   std::vector<std::string> parts;
@@ -74,7 +65,7 @@ int EndOneGame(const std::string& order) {
   if (parts.size() != 4) return 2;
   VirtualClock clock;
   PlayerWhoWantsIn host(parts[1]);
-  NoCanvas canvas;
+  BlindCanvas canvas;
   RandomSource random;
   SettingsHighScoreStore store(QString::fromStdString(parts[0]));
   TForm1 form(Form1Services{clock, host, canvas, random, store, {}, {}});

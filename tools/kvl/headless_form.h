@@ -5,7 +5,7 @@
 
 #include "dialogs/high_score_store.h"
 #include "game/form1.h"
-#include "platform/canvas.h"
+#include "platform/blind_canvas.h"
 #include "platform/host.h"
 #include "platform/random_source.h"
 #include "platform/virtual_clock.h"
@@ -30,16 +30,6 @@ class QuietHost : public Host {
   void CloseMainWindow() override {}
   WindowSize OuterWindowSize() override { return {TForm1::kClientWidth, TForm1::kClientHeight}; }
   std::uint32_t TimeOfDayMs() override { return 0; }
-};
-
-// A canvas that paints nothing, for checks that need only the layout.
-class BlindCanvas : public Canvas {
- public:
-  void FillRect(const Rect&, TColor) override {}
-  void DrawFrame(ImageList, int, int, int) override {}
-  void Refresh(const TControl&) override {}
-  void RefreshWindow() override {}
-  void ControlChanged(const TControl&, const Rect&) override {}
 };
 
 // The game's main window with no screen and no time running: a place to lay levels out.
