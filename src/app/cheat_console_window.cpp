@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "app/dispatch.h"
+#include "game/dispatch.h"
 #include "dialogs/cheat_console.h"
 #include "render/control_painter.h"
 #include "render/surface.h"

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "app/dispatch.h"
+#include "game/dispatch.h"
 #include "dialogs/final_result.h"
 #include "render/control_painter.h"
 #include "render/surface.h"

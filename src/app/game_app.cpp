@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "app/dispatch.h"
+#include "game/dispatch.h"
 #include "app/game_settings.h"
 #include "app/game_view.h"
 

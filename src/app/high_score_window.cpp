@@ -10,7 +10,7 @@
 #include <QStyle>
 #include <array>
 
-#include "app/dispatch.h"
+#include "game/dispatch.h"
 #include "dialogs/high_score_view.h"
 #include "platform/color.h"
 #include "render/fonts.h"

@@ -7,7 +7,7 @@
 #include <QShowEvent>
 #include <QTimer>
 
-#include "app/dispatch.h"
+#include "game/dispatch.h"
 #include "app/game_view.h"
 #include "app/key_codes.h"
 #include "app/key_recorder.h"

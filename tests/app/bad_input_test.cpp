@@ -13,7 +13,7 @@
 #include <QTest>
 #include <memory>
 
-#include "app/dispatch.h"
+#include "game/dispatch.h"
 #include "app/game_app.h"
 #include "app/modal_player.h"
 #include "app/settings_high_score_store.h"

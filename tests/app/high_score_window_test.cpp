@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/dispatch.h"
+#include "game/dispatch.h"
 #include "app/game_app.h"
 #include "app/settings_high_score_store.h"
 #include "app/modal_player.h"

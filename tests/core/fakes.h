@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/high_score_store.h"
+#include "game/dispatch.h"
 #include "game/form1.h"
 #include "platform/canvas.h"
 #include "platform/host.h"
@@ -113,15 +114,7 @@ struct FormFixture {
   explicit FormFixture(std::vector<std::string> args = {}, std::string dataDir = {})
       : form(Form1Services{clock, host, canvas, random, store, std::move(args), std::move(dataDir)}) {
     // Ticks pass the same boundary as in the program: a conversion error becomes the error box.
-    clock.SetDispatch([this](const std::function<void()>& handler) {
-      try {
-        handler();
-      } catch (const EConvertError& e) {
-        host.ShowError(e.what());
-      } catch (const EStoreError& e) {
-        host.ShowError(e.what());
-      }
-    });
+    clock.SetDispatch([this](const std::function<void()>& handler) { Dispatch(host, handler); });
     form.FormCreate();
   }
 

@@ -1,4 +1,4 @@
-#include "app/dispatch.h"
+#include "game/dispatch.h"
 
 #include "dialogs/high_score_store.h"
 #include "platform/host.h"
