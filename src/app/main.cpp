@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -37,6 +39,18 @@ std::optional<int> RequestedScale(std::vector<std::string>& args) {
   return 1;
 }
 
+// For profiling the start: ends the program as soon as the view has painted its first frame.
+class QuitAfterFirstPaint : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -50,6 +64,10 @@ int main(int argc, char** argv) {
   korvalo::InstallFontStandIns();
   korvalo::GameApp game(args, std::make_unique<korvalo::SettingsHighScoreStore>());
   game.Window().View()->SetScale(*scale);
+  QuitAfterFirstPaint quitter;
+  if (qEnvironmentVariableIsSet("KORVALO_QUIT_AFTER_FIRST_FRAME")) {
+    game.Window().View()->installEventFilter(&quitter);
+  }
   game.Window().show();
   return QApplication::exec();
 }
