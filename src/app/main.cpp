@@ -54,6 +54,10 @@ class QuitAfterFirstPaint : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The menu bar belongs inside the window, where the window's size counts it. Asking the desktop
+  // for a global menu bar would also connect to the session bus, or start one, before the
+  // first frame.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication app(argc, argv);
   // How the desktop ties the window to the installed launcher and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.korvalo.Korvalo2"));
