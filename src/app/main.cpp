@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QEvent>
-#include <QIcon>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_icon.h"
 #include "app/game_app.h"
 #include "app/game_view.h"
 #include "render/fonts.h"
@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   // How the desktop ties the window to the installed launcher and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.korvalo.Korvalo2"));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("korvalo2")));
+  QApplication::setWindowIcon(korvalo::AppIcon());
   std::vector<std::string> args(argv + 1, argv + argc);
   const std::optional<int> scale = RequestedScale(args);
   if (!scale) return kUsageError;
