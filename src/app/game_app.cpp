@@ -17,19 +17,31 @@ GameApp::GameApp(std::vector<std::string> args, std::unique_ptr<HighScoreStore> 
                           DataDirectory()}),
       window_(form_, surface_, host_),
       form2_(form_, timers_, CheatAccessCode()),
-      form2Window_(form2_, host_, &window_),
       form3_(form_, timers_),
-      form3Window_(form3_, host_),
-      form4_(*store_),
-      form4Window_(form4_, host_, &window_) {
+      form4_(*store_) {
   surface_.Attach(form_);
   host_.SetMainWindow(&window_, window_.View());
-  host_.OnShowCheatConsole = [this] { form2Window_.exec(); };
-  host_.OnShowFinalResult = [this] { form3Window_.show(); };
-  host_.OnShowHighScoreView = [this] { form4Window_.ShowView(); };
+  host_.OnShowCheatConsole = [this] { Form2Window().exec(); };
+  host_.OnShowFinalResult = [this] { Form3Window().show(); };
+  host_.OnShowHighScoreView = [this] { Form4Window().ShowView(); };
   form_.FormCreate();
   form2_.FormCreate();
   surface_.RefreshWindow();
+}
+
+CheatConsoleWindow& GameApp::Form2Window() {
+  if (!form2Window_) form2Window_ = std::make_unique<CheatConsoleWindow>(form2_, host_, &window_);
+  return *form2Window_;
+}
+
+FinalResultWindow& GameApp::Form3Window() {
+  if (!form3Window_) form3Window_ = std::make_unique<FinalResultWindow>(form3_, host_);
+  return *form3Window_;
+}
+
+HighScoreWindow& GameApp::Form4Window() {
+  if (!form4Window_) form4Window_ = std::make_unique<HighScoreWindow>(form4_, host_, &window_);
+  return *form4Window_;
 }
 
 std::string GameApp::DataDirectory() {

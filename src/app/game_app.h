@@ -31,11 +31,13 @@ class GameApp {
   Surface& GetSurface() { return surface_; }
   QtHost& GetHost() { return host_; }
   TForm2& Form2() { return form2_; }
-  CheatConsoleWindow& Form2Window() { return form2Window_; }
   TForm3& Form3() { return form3_; }
-  FinalResultWindow& Form3Window() { return form3Window_; }
   TForm4& Form4() { return form4_; }
-  HighScoreWindow& Form4Window() { return form4Window_; }
+  // The windows around the main one are built when first needed: most games never open them,
+  // and building them costs the start a good part of its time.
+  CheatConsoleWindow& Form2Window();
+  FinalResultWindow& Form3Window();
+  HighScoreWindow& Form4Window();
 
   // Where the levels and the sound are found beside the program, installed or built.
   static std::string DataDirectory();
@@ -48,14 +50,15 @@ class GameApp {
   std::unique_ptr<HighScoreStore> store_;
   TForm1 form_;
   MainWindow window_;
-  // The windows around the main one, created after it in the order Form2 (cheat console), Form3
+  // The forms around the main one, created after it in the order Form2 (cheat console), Form3
   // (final result dialog), Form4 (high-score view), so their timers come after the main window's.
+  // Their windows read the forms' state when they are built, and go before the forms.
   TForm2 form2_;
-  CheatConsoleWindow form2Window_;
   TForm3 form3_;
-  FinalResultWindow form3Window_;
   TForm4 form4_;
-  HighScoreWindow form4Window_;
+  std::unique_ptr<CheatConsoleWindow> form2Window_;
+  std::unique_ptr<FinalResultWindow> form3Window_;
+  std::unique_ptr<HighScoreWindow> form4Window_;
 };
 
 }  // namespace korvalo

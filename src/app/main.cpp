@@ -1,5 +1,6 @@
 #include <QApplication>
-#include <QIcon>
+#include <QEvent>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app_icon.h"
 #include "app/game_app.h"
 #include "app/game_view.h"
 #include "render/fonts.h"
@@ -37,19 +39,39 @@ std::optional<int> RequestedScale(std::vector<std::string>& args) {
   return 1;
 }
 
+// For profiling the start: ends the program as soon as the view has painted its first frame.
+class QuitAfterFirstPaint : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The menu bar belongs inside the window, where the window's size counts it. Asking the desktop
+  // for a global menu bar would also connect to the session bus, or start one, before the
+  // first frame.
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   QApplication app(argc, argv);
   // How the desktop ties the window to the installed launcher and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.korvalo.Korvalo2"));
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("korvalo2")));
+  QApplication::setWindowIcon(korvalo::AppIcon());
   std::vector<std::string> args(argv + 1, argv + argc);
   const std::optional<int> scale = RequestedScale(args);
   if (!scale) return kUsageError;
   korvalo::InstallFontStandIns();
   korvalo::GameApp game(args, std::make_unique<korvalo::SettingsHighScoreStore>());
   game.Window().View()->SetScale(*scale);
+  QuitAfterFirstPaint quitter;
+  if (qEnvironmentVariableIsSet("KORVALO_QUIT_AFTER_FIRST_FRAME")) {
+    game.Window().View()->installEventFilter(&quitter);
+  }
   game.Window().show();
   return QApplication::exec();
 }

@@ -17,10 +17,21 @@ namespace korvalo {
 namespace {
 
 constexpr int kNameMaxLength = 255;
+// The intro rings its bell every half second: the audio stays open over such gaps and closes
+// after a longer silence, taking SDL's device watch (ten wake-ups a second) with it.
+constexpr int kAudioQuietMs = 1500;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
 
 }  // namespace
+
+QtHost::QtHost() {
+  audioQuiet_.setSingleShot(true);
+  audioQuiet_.setInterval(kAudioQuietMs);
+  QObject::connect(&audioQuiet_, &QTimer::timeout, [this] { sound_.CloseAudio(); });
+}
 
 QString QtHost::ProgramName() {
   const QString path = QCoreApplication::applicationFilePath();
@@ -62,6 +73,7 @@ std::string QtHost::InputBox(const std::string& caption, const std::string& prom
 void QtHost::PlaySoundSync(const std::string& file) {
   // A wave that cannot be played gives the default sound, the system bell.
   if (!sound_.PlaySync(file)) QApplication::beep();
+  audioQuiet_.start();
 }
 
 void QtHost::ShowCheatConsole() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTimer>
 #include <functional>
 
 #include "app/wave_player.h"
@@ -13,6 +14,8 @@ namespace korvalo {
 // The game's boxes, prompts and windows as Qt dialogs, modal to the main window and centred on it.
 class QtHost : public Host {
  public:
+  QtHost();
+
   // The main window, and the view inside it that shows the game's client area.
   void SetMainWindow(QWidget* window, const QWidget* gameView) {
     window_ = window;
@@ -37,6 +40,8 @@ class QtHost : public Host {
   std::function<void()> OnShowHighScoreView;
   std::function<void()> OnShowFinalResult;
 
+  const WavePlayer& Sound() const { return sound_; }
+
   // The caption of the message and error boxes: the program's file name without extension.
   static QString ProgramName();
 
@@ -44,6 +49,8 @@ class QtHost : public Host {
   QWidget* window_ = nullptr;
   const QWidget* gameView_ = nullptr;
   WavePlayer sound_;
+  // Closes the audio once the sounds are over (see PlaySoundSync).
+  QTimer audioQuiet_;
 };
 
 }  // namespace korvalo

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 namespace korvalo {
 
-// Plays wave files to their end, blocking, through SDL's audio. One device stays open for the
-// rest of the run once the first sound has opened it, so each later sound starts at once. Without any audio device the
-// call still waits the wave's length, so a rhythm built on it keeps its beat.
+struct SdlAudio;
+
+// Plays wave files to their end, blocking, through SDL's audio. The audio opens with a sound and
+// stays open until CloseAudio, so that sounds in quick succession start at once; while it is open
+// SDL's device watch wakes ten times a second, so the owner closes it when the sounds are over.
+// Without SDL or any audio device the call still waits the wave's length, so a rhythm built on it
+// keeps its beat.
 class WavePlayer {
  public:
   WavePlayer();
@@ -14,16 +19,25 @@ class WavePlayer {
   WavePlayer(const WavePlayer&) = delete;
   WavePlayer& operator=(const WavePlayer&) = delete;
 
-  // False when the file cannot be read as a wave; nothing is played then.
+  // False when the file cannot be read as a wave (or SDL cannot be loaded to read it); nothing is
+  // played then.
   bool PlaySync(const std::string& path);
 
-  // Whether a real output device is open (false before the first sound, and with no sound card
-  // and no dummy driver).
+  // Closes the device and SDL's audio; the next sound opens them again.
+  void CloseAudio();
+
+  // Whether a real output device is open (false before the first sound, after CloseAudio, and
+  // with no sound card and no dummy driver).
   bool HasDevice() const { return device_ != 0; }
+  // Whether SDL's audio runs (its device watch among it).
+  bool AudioOpen() const { return initialised_; }
 
  private:
+  bool LoadSdl();
   bool OpenDevice();
 
+  std::unique_ptr<SdlAudio> sdl_;
+  bool triedSdl_ = false;
   bool initialised_ = false;
   bool triedDevice_ = false;
   unsigned device_ = 0;

@@ -1,17 +1,24 @@
 #include "render/sprite_sheets.h"
 
-#include <QString>
-
-// The art is compiled into the render library; a static library must register it by hand.
-static void RegisterArt() { Q_INIT_RESOURCE(art); }
-
 namespace korvalo {
 
 namespace {
 
-QImage Load(const char* name) {
-  QImage image(QString(":/art/%1.xpm").arg(name));
-  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+// The pictures are compiled in as the XPM sources themselves (an XPM file is a C array), and
+// QImage reads such an array without looking for image format plugins: a start that decodes
+// them from files or resources loads every image plugin and its libraries first.
+#include "../../data/art/croc_0.xpm"
+#include "../../data/art/croc_1.xpm"
+#include "../../data/art/extra_life.xpm"
+#include "../../data/art/player.xpm"
+#include "../../data/art/snake_0.xpm"
+#include "../../data/art/snake_1.xpm"
+#include "../../data/art/snake_2.xpm"
+#include "../../data/art/teleporter.xpm"
+#include "../../data/art/ufo.xpm"
+
+QImage Load(const char* const xpm[]) {
+  return QImage(xpm).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // A picture drawn "transparent" leaves its black pixels out: turn them into the mask.
@@ -29,12 +36,11 @@ QImage BlackAsMask(QImage image) {
 }  // namespace
 
 SpriteSheets::SpriteSheets()
-    : registered_((RegisterArt(), true)),
-      figures_{Load("player"), Load("ufo")},
-      crocodile_{Load("croc_0"), Load("croc_1")},
-      snake_{Load("snake_0"), Load("snake_1"), Load("snake_2")},
-      extraLife_(BlackAsMask(Load("extra_life"))),
-      teleporter_(Load("teleporter")) {}
+    : figures_{Load(player_xpm), Load(ufo_xpm)},
+      crocodile_{Load(croc_0_xpm), Load(croc_1_xpm)},
+      snake_{Load(snake_0_xpm), Load(snake_1_xpm), Load(snake_2_xpm)},
+      extraLife_(BlackAsMask(Load(extra_life_xpm))),
+      teleporter_(Load(teleporter_xpm)) {}
 
 int SpriteSheets::FrameCount(ImageList list) {
   switch (list) {

@@ -22,7 +22,6 @@ class SpriteSheets {
   static int FrameCount(ImageList list);
 
  private:
-  bool registered_;
   std::vector<QImage> figures_;
   std::vector<QImage> crocodile_;
   std::vector<QImage> snake_;

@@ -1,0 +1,58 @@
+#include "render/sprite_sheets.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+namespace korvalo {
+namespace {
+
+struct Probe {
+  int x, y;
+  QRgb argb;  // 0 for a see-through pixel
+};
+
+void ExpectPixels(const QImage& image, std::initializer_list<Probe> probes, const char* what) {
+  for (const Probe& p : probes) {
+    EXPECT_EQ(image.pixel(p.x, p.y), p.argb) << what << " at " << p.x << "," << p.y;
+  }
+}
+
+TEST(SpriteSheets, EveryFrameHasItsSizeAndItsMask) {
+  const SpriteSheets art;
+  struct Case {
+    ImageList list;
+    int frame;
+    QSize size;
+  };
+  for (const Case& c :
+       {Case{ImageList::Figures, 0, {15, 15}}, Case{ImageList::Figures, 1, {15, 15}},
+        Case{ImageList::Crocodile, 0, {24, 83}}, Case{ImageList::Crocodile, 1, {24, 83}},
+        Case{ImageList::Snake, 0, {10, 50}}, Case{ImageList::Snake, 1, {10, 50}},
+        Case{ImageList::Snake, 2, {10, 50}}}) {
+    const QImage& frame = art.Frame(c.list, c.frame);
+    ASSERT_EQ(frame.size(), c.size) << static_cast<int>(c.list) << "/" << c.frame;
+    EXPECT_EQ(frame.pixel(0, 0), 0u) << "the corner is see-through";
+  }
+  ExpectPixels(art.Frame(ImageList::Figures, 0), {{5, 0, 0xFFB07000}, {7, 1, 0xFFFFE020}},
+               "player");
+  ExpectPixels(art.Frame(ImageList::Crocodile, 0), {{17, 0, 0xFF1C6424}, {16, 0, 0}}, "crocodile");
+  ExpectPixels(art.Frame(ImageList::Snake, 1), {{3, 0, 0xFFFF2020}, {4, 0, 0}}, "snake");
+}
+
+TEST(SpriteSheets, FramesBeyondAListAreNull) {
+  const SpriteSheets art;
+  EXPECT_TRUE(art.Frame(ImageList::Figures, 2).isNull());
+  EXPECT_TRUE(art.Frame(ImageList::Snake, -1).isNull());
+  EXPECT_FALSE(art.Frame(ImageList::Snake, 2).isNull());
+}
+
+TEST(SpriteSheets, TheExtraLifeLeavesItsBlackOutButTheTeleporterKeepsIt) {
+  const SpriteSheets art;
+  ExpectPixels(art.PictureOf(Picture::ExtraLife), {{0, 0, 0xFFFF1010}, {5, 0, 0}}, "extra life");
+  ExpectPixels(art.PictureOf(Picture::Teleporter), {{0, 0, 0xFF000000}, {5, 0, 0xFF606060}},
+               "teleporter");
+}
+
+}  // namespace
+}  // namespace korvalo
