@@ -57,8 +57,7 @@ QRect ScaledOutward(const QRect& r, qreal factor) {
 GameView::GameView(const TForm1& form, Surface& surface, QWidget* parent)
     : QWidget(parent),
       form_(form),
-      surface_(surface),
-      frame_(kGameRect.size(), QImage::Format_RGB32) {
+      surface_(surface) {
   FitSize();
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -101,11 +100,18 @@ void GameView::paintEvent(QPaintEvent* event) {
     const QRect inGame = DividedOutward(ScaledOutward(area, ratio), block) & kGameRect;
     if (!inGame.isEmpty()) gameAreas.push_back(inGame);
   }
-  {
-    QPainter framePainter(&frame_);
-    for (const QRect& area : gameAreas) ComposeWindow(framePainter, form_, surface_, area);
+  if (block == 1) {
+    // One screen pixel per game pixel: composed straight onto the screen, with no second copy of
+    // the window in memory.
+    for (const QRect& area : gameAreas) ComposeWindow(p, form_, surface_, area);
+  } else {
+    if (frame_.isNull()) frame_ = QImage(kGameRect.size(), QImage::Format_RGB32);
+    {
+      QPainter framePainter(&frame_);
+      for (const QRect& area : gameAreas) ComposeWindow(framePainter, form_, surface_, area);
+    }
+    for (const QRect& area : gameAreas) Present(p, area, block);
   }
-  for (const QRect& area : gameAreas) Present(p, area, block);
 
   // A screen whose pixel ratio is not whole leaves a sliver beside the picture.
   const QSize picture = kGameRect.size() * block;
@@ -142,12 +148,7 @@ void GameView::paintEvent(QPaintEvent* event) {
 }
 
 void GameView::Present(QPainter& p, const QRect& gameArea, int block) {
-  const QPoint at = gameArea.topLeft() * block;
-  if (block == 1) {
-    p.drawImage(at, frame_, gameArea);
-  } else {
-    p.drawImage(at, Enlarged(frame_, gameArea, block));
-  }
+  p.drawImage(gameArea.topLeft() * block, Enlarged(frame_, gameArea, block));
 }
 
 std::optional<int> ParseScale(std::string_view text) {

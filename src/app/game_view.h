@@ -35,7 +35,7 @@ class GameView : public QWidget {
   int BlockSize(qreal devicePixelRatio) const;
   // The fixed size that holds the enlarged picture on the view's screen.
   void FitSize();
-  // Composes one area of the game into the frame and puts it on the screen enlarged.
+  // Puts one area of the composed frame on the screen enlarged.
   void Present(QPainter& p, const QRect& gameArea, int block);
   // The part of the window, in the view's coordinates, that shows this area of the game.
   QRect ViewAreaOf(const QRect& gameArea) const;
@@ -44,7 +44,7 @@ class GameView : public QWidget {
   Surface& surface_;
   int scale_ = 1;
   qreal fittedPixelRatio_ = 1;
-  // The window at its own size, as the player saw it at scale 1.
+  // The window at its own size, composed before it is enlarged; made with the first enlarged paint.
   QImage frame_;
   bool firstFramePainted_ = false;
 };
