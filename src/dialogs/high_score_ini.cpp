@@ -77,10 +77,12 @@ struct Line {
 
 struct Lines {
   std::vector<Line> lines;
-  // The last line runs to the end of the text inside quotes, or ends on a backslash: whatever is
-  // added after it would belong to it.
+  // The last line runs to the end of the text inside quotes, or ends on a backslash, or on a
+  // backslash and a carriage return that would take the "\n" added after it as the rest of its
+  // line break: whatever is added after it would belong to it.
   bool openQuote = false;
   bool danglingBackslash = false;
+  bool danglingCarriageReturn = false;
 };
 
 Lines LinesOf(std::string_view text) {
@@ -103,6 +105,7 @@ Lines LinesOf(std::string_view text) {
           continue;
         }
         ++i;
+        if (text[i] == '\r' && i + 1 == text.size()) result.danglingCarriageReturn = true;
         if (IsNewline(text[i]) && i + 1 < text.size() && IsNewline(text[i + 1]) &&
             text[i + 1] != text[i]) {
           ++i;
@@ -369,9 +372,11 @@ void HighScoreIni::Set(std::string_view key, std::string_view text) {
     text_.replace(same->line->begin, same->line->end - same->line->begin, newLine);
     return;
   }
-  if (parsed.danglingBackslash || parsed.openQuote) {
-    // A broken last line is closed first; its text stays as it was read.
+  if (parsed.danglingBackslash || parsed.danglingCarriageReturn || parsed.openQuote) {
+    // A broken last line is closed first; its text stays as it was read (a backslash before a
+    // blank or before a whole line break adds nothing to a value).
     if (parsed.danglingBackslash) text_ += ' ';
+    if (parsed.danglingCarriageReturn) text_ += '\n';
     if (parsed.openQuote) text_ += '"';
     Set(key, text);
     return;

@@ -112,5 +112,33 @@ TEST(HighScoreIni, SetsAKeyWhereItStandsOrAtTheEndOfItsSection) {
   }
 }
 
+// A last line that ends in a backslash and a lone line break continues into whatever follows it:
+// the line the editor adds must not become part of its value.
+TEST(HighScoreIni, SettingOneKeyNeverChangesHowAnotherReads) {
+  struct Case {
+    const char* before;
+    const char* key;
+    const char* other;  // a key that must read the same afterwards
+  };
+  const Case cases[] = {
+      {"[2.0]\nHigh\\1=A.0\\\r", "2.0/High/3", "2.0/High/1"},
+      {"[2.0]\r\nHigh\\1=A.0\\\r", "2.0/High/3", "2.0/High/1"},
+      {"[2.0]\nHigh\\1=A.0\\\n", "2.0/High/3", "2.0/High/1"},
+      {"[2.0]\nHigh\\1=A.0\\\r\n", "2.0/High/3", "2.0/High/1"},
+      {"[2.0]\nHigh\\1=A.0\\\r", "3.0/High/1", "2.0/High/1"},
+      {"[x]\ny=1\n\n[2.0]\nHigh\\2=\"a\\\r", "x/z", "2.0/High/2"},
+      {"[2.0]\nHigh\\1=A.0\n[x]\ny=1\\\r", "2.0/High/3", "x/y"},
+  };
+  for (const Case& c : cases) {
+    HighScoreIni ini(c.before);
+    const std::optional<IniValue> before = ini.Find(c.other);
+    ASSERT_TRUE(before.has_value()) << c.before;
+    ini.Set(c.key, "Bob}800");
+    const HighScoreIni reread(ini.Text());
+    EXPECT_EQ(reread.Find(c.key), Text("Bob}800")) << c.before;
+    EXPECT_EQ(reread.Find(c.other), before) << c.before;
+  }
+}
+
 }  // namespace
 }  // namespace korvalo
