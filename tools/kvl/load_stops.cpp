@@ -45,9 +45,18 @@ class ScratchFile {
   ScratchFile(const ScratchFile&) = delete;
   ScratchFile& operator=(const ScratchFile&) = delete;
 
+  // Rewritten in place and then cut to its length: a file truncated to nothing and filled again
+  // is written through to the disk at its close by some file systems (ext4), every round.
   const std::string& Write(const std::vector<std::string>& lines) {
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines) out << line << '\n';
+    std::string contents;
+    for (const std::string& line : lines) contents += line + '\n';
+    {
+      std::fstream out(path_, std::ios::binary | std::ios::in | std::ios::out);
+      if (!out.is_open()) out.open(path_, std::ios::binary | std::ios::out);  // the first round
+      out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    }
+    std::error_code ec;
+    std::filesystem::resize_file(path_, contents.size(), ec);
     text_ = path_.string();
     return text_;
   }
@@ -74,8 +83,9 @@ std::vector<LoadStop> FindLoadStops(const std::vector<std::string>& lines) {
 
   std::vector<LoadStop> stops;
   ScratchFile scratch;
+  // One window for every round: which line the loader stops on depends on the lines alone.
+  HeadlessForm headless;
   for (std::size_t round = 0; round <= marked.size(); ++round) {
-    HeadlessForm headless;
     try {
       headless.form.LoadLevel(scratch.Write(marked));
       break;
