@@ -75,8 +75,11 @@ std::vector<LoadStop> FindLoadStops(const std::vector<std::string>& lines) {
   std::vector<std::string> marked = lines;
   marked.resize(std::max(marked.size(), kLevelFileMaxLines));
   std::map<std::string, int> lineOfMark;
+  std::map<int, std::string> errorOfLine;  // the error of the text the mark stands in for
   for (std::size_t i = 0; i < marked.size(); ++i) {
-    if (ConversionError(marked[i]).empty() || IsOwnTag(marked, i)) continue;
+    std::string error = ConversionError(marked[i]);
+    if (error.empty() || IsOwnTag(marked, i)) continue;
+    errorOfLine[static_cast<int>(i)] = std::move(error);
     marked[i] = "<kvl:" + std::to_string(i) + ">";
     lineOfMark[ConversionError(marked[i])] = static_cast<int>(i);
   }
@@ -97,7 +100,7 @@ std::vector<LoadStop> FindLoadStops(const std::vector<std::string>& lines) {
       }
       const auto line = static_cast<std::size_t>(it->second);
       const std::string text = line < lines.size() ? lines[line] : std::string();
-      stops.push_back({it->second, text, ConversionError(text)});
+      stops.push_back({it->second, text, errorOfLine[it->second]});
       marked[line] = "0";
     }
   }
