@@ -373,9 +373,10 @@ void HighScoreIni::Set(std::string_view key, std::string_view text) {
     return;
   }
   if (parsed.danglingBackslash || parsed.danglingCarriageReturn || parsed.openQuote) {
-    // A broken last line is closed first; its text stays as it was read (a backslash before a
-    // blank or before a whole line break adds nothing to a value).
-    if (parsed.danglingBackslash) text_ += ' ';
+    // A broken last line is closed first; its text stays as it was read. The backslash at the
+    // very end adds nothing and goes (any escape it began would keep the blanks before it); a
+    // backslash and a whole line break add nothing either.
+    if (parsed.danglingBackslash) text_.pop_back();
     if (parsed.danglingCarriageReturn) text_ += '\n';
     if (parsed.openQuote) text_ += '"';
     Set(key, text);

@@ -101,8 +101,8 @@ TEST(HighScoreIni, SetsAKeyWhereItStandsOrAtTheEndOfItsSection) {
        "[2.0]\r\nHigh\\1=a}1\r\nHigh\\2=b}2\r\n"},
       {"a quote left open at the end is closed first", "[2.0]\nHigh\\1=\"open", "2.0/High/2", "b}2",
        "[2.0]\nHigh\\1=\"open\"\nHigh\\2=b}2\n"},
-      {"a backslash at the very end is closed first", "[2.0]\nHigh\\1=a\\", "2.0/High/2", "b}2",
-       "[2.0]\nHigh\\1=a\\ \nHigh\\2=b}2\n"},
+      {"a backslash at the very end is dropped first", "[2.0]\nHigh\\1=a\\", "2.0/High/2", "b}2",
+       "[2.0]\nHigh\\1=a\nHigh\\2=b}2\n"},
   };
   for (const Case& c : cases) {
     HighScoreIni ini(c.before);
@@ -112,8 +112,9 @@ TEST(HighScoreIni, SetsAKeyWhereItStandsOrAtTheEndOfItsSection) {
   }
 }
 
-// A last line that ends in a backslash and a lone line break continues into whatever follows it:
-// the line the editor adds must not become part of its value.
+// A last line that ends in a backslash, or in a backslash and a lone line break, continues into
+// whatever follows it: the line the editor adds must not become part of its value, and closing
+// that line must not change how it reads.
 TEST(HighScoreIni, SettingOneKeyNeverChangesHowAnotherReads) {
   struct Case {
     const char* before;
@@ -128,6 +129,11 @@ TEST(HighScoreIni, SettingOneKeyNeverChangesHowAnotherReads) {
       {"[2.0]\nHigh\\1=A.0\\\r", "3.0/High/1", "2.0/High/1"},
       {"[x]\ny=1\n\n[2.0]\nHigh\\2=\"a\\\r", "x/z", "2.0/High/2"},
       {"[2.0]\nHigh\\1=A.0\n[x]\ny=1\\\r", "2.0/High/3", "x/y"},
+      // Blanks before a backslash at the very end are cut off the value; after an escape they
+      // would stay.
+      {"[2.0]\nHigh\\1=a   \\", "2.0/High/3", "2.0/High/1"},
+      {"[2.0]\nHigh\\1=\"a   \\", "2.0/High/3", "2.0/High/1"},
+      {"[2.0]\nHigh\\1=a\\x41   \\", "2.0/High/3", "2.0/High/1"},
   };
   for (const Case& c : cases) {
     HighScoreIni ini(c.before);
