@@ -369,7 +369,12 @@ void HighScoreIni::Set(std::string_view key, std::string_view text) {
     if (entry.section == section && (entry.header || !entry.key.empty())) lastOfSection = &entry;
   }
   if (same != nullptr) {
-    text_.replace(same->line->begin, same->line->end - same->line->begin, newLine);
+    // Named as the section it stands in names it: a line "2.0/High/1=" in [General] holds the
+    // same key as "High\1=" in [2.0].
+    const std::string_view nameThere =
+        same->section.empty() ? key : key.substr(same->section.size() + 1);
+    text_.replace(same->line->begin, same->line->end - same->line->begin,
+                  EscapedKey(nameThere) + "=" + IniEscaped(text));
     return;
   }
   if (parsed.danglingBackslash || parsed.danglingCarriageReturn || parsed.openQuote) {
