@@ -2,6 +2,7 @@
 
 #include <array>
 #include <numeric>
+#include <string>
 
 namespace korvalo::kvl {
 
@@ -58,6 +59,8 @@ struct ConsoleEntry {
   ConsoleAction action;
   const char* text;
 };
+// The access code and the console's four commands as a player who knows them types them, then
+// near misses, other letters and bytes at random.
 constexpr std::array<Weighted<ConsoleEntry>, 13> kConsoleEntries{{
     {{ConsoleAction::Type, kChaosAccessCode}, 3},
     {{ConsoleAction::Type, "Pcczplzllel tnsqkkiq Rysf:55"}, 2},

@@ -1,8 +1,11 @@
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <fstream>
 #include <optional>
 #include <random>
+#include <string>
+#include <string_view>
 
 #include "kvl/chaos_player.h"
 #include "kvl/soak.h"
