@@ -20,7 +20,8 @@ build: configure
 run: build
 	$(BUILD)/korvalo2 $(ARGS)
 
-# Every tier (core, render, app, end-to-end), then core and render again under ASan and UBSan.
+# Every tier (core, render, app, end-to-end), then core, render and the chaos soak again under
+# ASan and UBSan.
 test: build test-sanitize
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
@@ -33,6 +34,9 @@ test-sanitize: deps
 	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -L core
 	ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS) -L render
+	# Six minutes of chaotic play through kvl (keys, menu, cheat console), with the leak check.
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -L soak
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

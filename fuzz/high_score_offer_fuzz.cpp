@@ -42,8 +42,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::memcpy(&points, data, 4);
   std::string_view rest(reinterpret_cast<const char*>(data) + 4, size - 4);
 
-  EndOfGame game;
-  game.form.FormCreate();
+  // One window for every run: the offer reads nothing of it but the points, which are set here,
+  // and the table, which starts empty each time. Building the window costs more than the offer.
+  static EndOfGame& game = []() -> EndOfGame& {
+    static EndOfGame once;
+    once.form.FormCreate();
+    return once;
+  }();
+  // Emptied again when the run ends, so that each run frees what it allocated and the fuzzer's
+  // leak check has nothing to look into.
+  const struct EmptiedAfterwards {
+    EndOfGame& game;
+    ~EmptiedAfterwards() {
+      game.store = MemoryHighScoreStore();
+      game.host.messages.clear();
+      game.host.messages.shrink_to_fit();
+    }
+  } emptied{game};
   game.store.OpenKey(kHighScoreKey);
   for (int n = 1; n <= kHighScorePlaces && !rest.empty(); ++n) {
     const std::size_t end = std::min(rest.find('\n'), rest.size());

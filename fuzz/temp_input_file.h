@@ -1,25 +1,37 @@
 #pragma once
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace korvalo::fuzz {
 
 // The input as a file on disk, so that it goes through the game's own file reading. One file per
-// process, rewritten for every input.
+// process, in TMPDIR, else in memory (/dev/shm) where there is one, else in /tmp. It is rewritten
+// in place and cut to the input's length: a file truncated to nothing and filled again is written
+// through to the disk at its close by ext4, which costs more than the whole run.
 inline const std::string& WriteInputFile(const std::uint8_t* data, std::size_t size) {
   static const std::string path = [] {
+    struct stat shm;
     const char* dir = std::getenv("TMPDIR");
-    return std::string(dir ? dir : "/tmp") + "/korvalo-fuzz-" + std::to_string(getpid()) + ".kvl";
+    if (dir == nullptr)
+      dir = stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode) ? "/dev/shm" : "/tmp";
+    return std::string(dir) + "/korvalo-fuzz-" + std::to_string(getpid()) + ".kvl";
   }();
-  std::FILE* file = std::fopen(path.c_str(), "wb");
-  if (file == nullptr) std::abort();
-  if (size != 0 && std::fwrite(data, 1, size, file) != size) std::abort();
-  std::fclose(file);
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0600);
+  if (fd < 0) std::abort();
+  for (std::size_t written = 0; written < size;) {
+    const ssize_t n = pwrite(fd, data + written, size - written, static_cast<off_t>(written));
+    if (n <= 0) std::abort();
+    written += static_cast<std::size_t>(n);
+  }
+  if (ftruncate(fd, static_cast<off_t>(size)) != 0) std::abort();
+  close(fd);
   return path;
 }
 

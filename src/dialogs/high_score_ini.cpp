@@ -77,10 +77,12 @@ struct Line {
 
 struct Lines {
   std::vector<Line> lines;
-  // The last line runs to the end of the text inside quotes, or ends on a backslash: whatever is
-  // added after it would belong to it.
+  // The last line runs to the end of the text inside quotes, or ends on a backslash, or on a
+  // backslash and a carriage return that would take the "\n" added after it as the rest of its
+  // line break: whatever is added after it would belong to it.
   bool openQuote = false;
   bool danglingBackslash = false;
+  bool danglingCarriageReturn = false;
 };
 
 Lines LinesOf(std::string_view text) {
@@ -103,6 +105,7 @@ Lines LinesOf(std::string_view text) {
           continue;
         }
         ++i;
+        if (text[i] == '\r' && i + 1 == text.size()) result.danglingCarriageReturn = true;
         if (IsNewline(text[i]) && i + 1 < text.size() && IsNewline(text[i + 1]) &&
             text[i + 1] != text[i]) {
           ++i;
@@ -366,12 +369,20 @@ void HighScoreIni::Set(std::string_view key, std::string_view text) {
     if (entry.section == section && (entry.header || !entry.key.empty())) lastOfSection = &entry;
   }
   if (same != nullptr) {
-    text_.replace(same->line->begin, same->line->end - same->line->begin, newLine);
+    // Named as the section it stands in names it: a line "2.0/High/1=" in [General] holds the
+    // same key as "High\1=" in [2.0].
+    const std::string_view nameThere =
+        same->section.empty() ? key : key.substr(same->section.size() + 1);
+    text_.replace(same->line->begin, same->line->end - same->line->begin,
+                  EscapedKey(nameThere) + "=" + IniEscaped(text));
     return;
   }
-  if (parsed.danglingBackslash || parsed.openQuote) {
-    // A broken last line is closed first; its text stays as it was read.
-    if (parsed.danglingBackslash) text_ += ' ';
+  if (parsed.danglingBackslash || parsed.danglingCarriageReturn || parsed.openQuote) {
+    // A broken last line is closed first; its text stays as it was read. The backslash at the
+    // very end adds nothing and goes (any escape it began would keep the blanks before it); a
+    // backslash and a whole line break add nothing either.
+    if (parsed.danglingBackslash) text_.pop_back();
+    if (parsed.danglingCarriageReturn) text_ += '\n';
     if (parsed.openQuote) text_ += '"';
     Set(key, text);
     return;

@@ -99,16 +99,54 @@ TEST(HighScoreIni, SetsAKeyWhereItStandsOrAtTheEndOfItsSection) {
        "[x]\ny=1\n\n[2.0]\nHigh\\1=Anna}1250\n"},
       {"the file's line ends are kept", "[2.0]\r\nHigh\\1=a}1\r\n", "2.0/High/2", "b}2",
        "[2.0]\r\nHigh\\1=a}1\r\nHigh\\2=b}2\r\n"},
+      {"a key kept as a whole path in [General] is replaced there", "2.0/High/3=old\n[x]\ny=1\n",
+       "2.0/High/3", "n", "2.0\\High\\3=n\n[x]\ny=1\n"},
+      {"a key in a section named by part of its path is replaced there", "[2.0\\High]\n3=old\n",
+       "2.0/High/3", "n", "[2.0\\High]\n3=n\n"},
       {"a quote left open at the end is closed first", "[2.0]\nHigh\\1=\"open", "2.0/High/2", "b}2",
        "[2.0]\nHigh\\1=\"open\"\nHigh\\2=b}2\n"},
-      {"a backslash at the very end is closed first", "[2.0]\nHigh\\1=a\\", "2.0/High/2", "b}2",
-       "[2.0]\nHigh\\1=a\\ \nHigh\\2=b}2\n"},
+      {"a backslash at the very end is dropped first", "[2.0]\nHigh\\1=a\\", "2.0/High/2", "b}2",
+       "[2.0]\nHigh\\1=a\nHigh\\2=b}2\n"},
   };
   for (const Case& c : cases) {
     HighScoreIni ini(c.before);
     ini.Set(c.key, c.value);
     EXPECT_EQ(ini.Text(), c.after) << c.what;
     EXPECT_EQ(ini.Find(c.key), Text(c.value)) << c.what;
+  }
+}
+
+// A last line that ends in a backslash, or in a backslash and a lone line break, continues into
+// whatever follows it: the line the editor adds must not become part of its value, and closing
+// that line must not change how it reads.
+TEST(HighScoreIni, SettingOneKeyNeverChangesHowAnotherReads) {
+  struct Case {
+    const char* before;
+    const char* key;
+    const char* other;  // a key that must read the same afterwards
+  };
+  const Case cases[] = {
+      {"[2.0]\nHigh\\1=A.0\\\r", "2.0/High/3", "2.0/High/1"},
+      {"[2.0]\r\nHigh\\1=A.0\\\r", "2.0/High/3", "2.0/High/1"},
+      {"[2.0]\nHigh\\1=A.0\\\n", "2.0/High/3", "2.0/High/1"},
+      {"[2.0]\nHigh\\1=A.0\\\r\n", "2.0/High/3", "2.0/High/1"},
+      {"[2.0]\nHigh\\1=A.0\\\r", "3.0/High/1", "2.0/High/1"},
+      {"[x]\ny=1\n\n[2.0]\nHigh\\2=\"a\\\r", "x/z", "2.0/High/2"},
+      {"[2.0]\nHigh\\1=A.0\n[x]\ny=1\\\r", "2.0/High/3", "x/y"},
+      // Blanks before a backslash at the very end are cut off the value; after an escape they
+      // would stay.
+      {"[2.0]\nHigh\\1=a   \\", "2.0/High/3", "2.0/High/1"},
+      {"[2.0]\nHigh\\1=\"a   \\", "2.0/High/3", "2.0/High/1"},
+      {"[2.0]\nHigh\\1=a\\x41   \\", "2.0/High/3", "2.0/High/1"},
+  };
+  for (const Case& c : cases) {
+    HighScoreIni ini(c.before);
+    const std::optional<IniValue> before = ini.Find(c.other);
+    ASSERT_TRUE(before.has_value()) << c.before;
+    ini.Set(c.key, "Bob}800");
+    const HighScoreIni reread(ini.Text());
+    EXPECT_EQ(reread.Find(c.key), Text("Bob}800")) << c.before;
+    EXPECT_EQ(reread.Find(c.other), before) << c.before;
   }
 }
 

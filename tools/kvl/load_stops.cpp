@@ -45,9 +45,18 @@ class ScratchFile {
   ScratchFile(const ScratchFile&) = delete;
   ScratchFile& operator=(const ScratchFile&) = delete;
 
+  // Rewritten in place and then cut to its length: a file truncated to nothing and filled again
+  // is written through to the disk at its close by some file systems (ext4), every round.
   const std::string& Write(const std::vector<std::string>& lines) {
-    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
-    for (const std::string& line : lines) out << line << '\n';
+    std::string contents;
+    for (const std::string& line : lines) contents += line + '\n';
+    {
+      std::fstream out(path_, std::ios::binary | std::ios::in | std::ios::out);
+      if (!out.is_open()) out.open(path_, std::ios::binary | std::ios::out);  // the first round
+      out.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    }
+    std::error_code ec;
+    std::filesystem::resize_file(path_, contents.size(), ec);
     text_ = path_.string();
     return text_;
   }
@@ -66,16 +75,20 @@ std::vector<LoadStop> FindLoadStops(const std::vector<std::string>& lines) {
   std::vector<std::string> marked = lines;
   marked.resize(std::max(marked.size(), kLevelFileMaxLines));
   std::map<std::string, int> lineOfMark;
+  std::map<int, std::string> errorOfLine;  // the error of the text the mark stands in for
   for (std::size_t i = 0; i < marked.size(); ++i) {
-    if (ConversionError(marked[i]).empty() || IsOwnTag(marked, i)) continue;
+    std::string error = ConversionError(marked[i]);
+    if (error.empty() || IsOwnTag(marked, i)) continue;
+    errorOfLine[static_cast<int>(i)] = std::move(error);
     marked[i] = "<kvl:" + std::to_string(i) + ">";
     lineOfMark[ConversionError(marked[i])] = static_cast<int>(i);
   }
 
   std::vector<LoadStop> stops;
   ScratchFile scratch;
+  // One window for every round: which line the loader stops on depends on the lines alone.
+  HeadlessForm headless;
   for (std::size_t round = 0; round <= marked.size(); ++round) {
-    HeadlessForm headless;
     try {
       headless.form.LoadLevel(scratch.Write(marked));
       break;
@@ -87,7 +100,7 @@ std::vector<LoadStop> FindLoadStops(const std::vector<std::string>& lines) {
       }
       const auto line = static_cast<std::size_t>(it->second);
       const std::string text = line < lines.size() ? lines[line] : std::string();
-      stops.push_back({it->second, text, ConversionError(text)});
+      stops.push_back({it->second, text, errorOfLine[it->second]});
       marked[line] = "0";
     }
   }

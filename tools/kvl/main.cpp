@@ -28,7 +28,7 @@ constexpr const char* kUsageText =
     "       kvl render FILE -o OUT.png\n"
     "       kvl play LEVEL SCRIPT [--until-tick N] [--png OUT.png] [--json]\n"
     "       kvl solve LEVEL -o OUT.keys [--tries N] [--seed S] [--beam W] [--quiet] ...\n"
-    "       kvl soak LEVEL... [--hours H] [--seed S] [--blind]\n"
+    "       kvl soak LEVEL... [--hours H] [--seed S] [--blind] [--chaos]\n"
     "\n"
     "check   reports every line the game's loader would stop on and every design fault:\n"
     "        a dot that can never be eaten, a start in a wall, a trap or a block, a crocodile\n"
@@ -53,6 +53,9 @@ constexpr const char* kUsageText =
     "        OUT.keys. Exit 0 when it wins with 4 lives, 1 otherwise.\n"
     "soak    plays random keys on the levels in turn for H hours of game time (default 1)\n"
     "        and tells how long that took; --blind paints nothing, to weigh the surface.\n"
+    "        --chaos also clicks the menu and types into the cheat console (codes, commands,\n"
+    "        wrong texts) over many games, and shows the resident memory every 10 minutes;\n"
+    "        exit 1 if the game throws or shows a message a sound game never shows.\n"
     "Exit 2 on a usage error or a bad line in a key script.\n";
 
 int Usage(const std::string& why) {

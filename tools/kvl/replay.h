@@ -95,6 +95,8 @@ class ReplayGame {
   TForm1& Form() { return form_; }
   const TForm1& Form() const { return form_; }
   const ReplayHost& GameHost() const { return host_; }
+  // The game's clock, for other windows whose timers run with the game's (the cheat console).
+  TimerService& Timers() { return clock_; }
 
  private:
   void PressPendingKeys();

@@ -216,13 +216,57 @@ int SolveCommand(const std::vector<std::string>& argv) {
   return wonWhole ? kExitSound : kExitFaulty;
 }
 
+// The levels seen as "1-3 5 7-10".
+std::string LevelList(std::uint32_t levels) {
+  std::string list;
+  for (int n = 1; n <= 10; ++n) {
+    if ((levels >> n & 1u) == 0) continue;
+    int last = n;
+    while (last < 10 && (levels >> (last + 1) & 1u) != 0) ++last;
+    list += (list.empty() ? "" : " ") + std::to_string(n) +
+            (last > n ? "-" + std::to_string(last) : "");
+    n = last;
+  }
+  return list.empty() ? "none" : list;
+}
+
+int ChaosSoakCommand(const std::vector<std::string>& levels, const SoakOptions& options) {
+  const SoakReport r = Soak(levels, options);
+  const ChaosCounts& c = r.chaos;
+  std::cout << std::fixed << std::setprecision(2) << "soak --chaos: " << r.gameMs / 3600000.0
+            << " h of game time on " << levels.size() << " levels in " << std::setprecision(3)
+            << r.wallSeconds << " s ("
+            << (options.paint ? "painting the real surface" : "painting nothing") << "), seed "
+            << options.seed << "\n"
+            << "  " << r.games << " games in " << r.sessions << " windows on " << r.levelFilesOpened
+            << " level files (" << r.over << " ended with the high-score question, "
+            << r.windowsClosed << " windows closed, " << r.capped
+            << " kept for 10 minutes), levels reached in play: " << LevelList(c.levelsSeen) << "\n"
+            << "  " << r.ticks << " ticks, " << c.keys << " keys, " << c.menuClicks
+            << " menu commands (" << c.newGames << " new games, " << c.nextLevels
+            << " next levels), cheat console opened " << c.consoleOpened << " times, "
+            << c.consoleTyped << " texts typed, " << c.cheatsTaken << " commands taken\n"
+            << "  resident memory (VmRSS, kB) at game minute:";
+  for (const MemorySample& m : r.memory) {
+    std::cout << " " << m.gameMs / 60000 << ":" << m.residentKb;
+  }
+  std::cout << "\n";
+  if (!r.error.empty()) {
+    std::cerr << "kvl: soak stopped at game time " << r.gameMs << " ms: " << r.error << "\n";
+    return kExitFaulty;
+  }
+  return kExitSound;
+}
+
 int SoakCommand(const std::vector<std::string>& argv) {
-  const Args args = ParseArgs(argv, {"--hours", "--seed"}, {"--blind"}, "soak");
+  const Args args = ParseArgs(argv, {"--hours", "--seed"}, {"--blind", "--chaos"}, "soak");
   if (args.files.empty()) throw UsageError("soak takes the level files to play");
   SoakOptions options;
   options.seed = NumberArg<std::uint32_t>(args, "--seed", options.seed, 0, "soak");
   options.hours = NumberArg<double>(args, "--hours", options.hours, 0.0, "soak");
   options.paint = !args.Flag("--blind");
+  options.chaos = args.Flag("--chaos");
+  if (options.chaos) return ChaosSoakCommand(args.files, options);
   SoakReport r;
   try {
     r = Soak(args.files, options);

@@ -26,6 +26,7 @@ double SoakReport::TimesFasterThanRealTime() const {
 }
 
 SoakReport Soak(const std::vector<std::string>& levels, const SoakOptions& options) {
+  if (options.chaos) return ChaosSoak(levels, options);
   SoakReport report;
   std::mt19937 random(options.seed);
   std::uniform_int_distribution<int> press(0, kOneKeyIn - 1);
