@@ -25,6 +25,7 @@ class Surface : public Canvas {
   void Attach(const TForm1& form) {
     form_ = &form;
     damage_.MarkAll();
+    shownLeds_.clear();
   }
 
   const QImage& Image() const { return image_; }

@@ -276,8 +276,8 @@ int SoakCommand(const std::vector<std::string>& argv) {
   }
   std::cout << std::fixed << std::setprecision(2) << "soak: " << r.gameMs / 3600000.0
             << " h of game time on " << args.files.size() << " levels in " << std::setprecision(3)
-            << r.wallSeconds << " s, " << std::setprecision(0) << r.TimesFasterThanRealTime()
-            << " times faster than real time ("
+            << r.wallSeconds << " s (" << r.cpuSeconds << " s of CPU), " << std::setprecision(0)
+            << r.TimesFasterThanRealTime() << " times faster than real time ("
             << (options.paint ? "painting the real surface" : "painting nothing") << ")\n"
             << "  " << r.games << " games (" << r.won << " won, " << r.over << " lost, " << r.capped
             << " stopped after 5 minutes), " << r.ticks << " ticks, " << r.keys

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <optional>
 #include <random>
 
@@ -34,6 +35,7 @@ SoakReport Soak(const std::vector<std::string>& levels, const SoakOptions& optio
   const auto budgetTicks = static_cast<std::int64_t>(options.hours * 3600 * 1000 / kTickMs);
 
   const auto began = std::chrono::steady_clock::now();
+  const std::clock_t cpuBegan = std::clock();
   while (report.ticks < budgetTicks) {
     const std::string& level = levels[static_cast<std::size_t>(report.games) % levels.size()];
     std::optional<Surface> surface;
@@ -55,6 +57,7 @@ SoakReport Soak(const std::vector<std::string>& levels, const SoakOptions& optio
   report.gameMs = report.ticks * kTickMs;
   report.wallSeconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  report.cpuSeconds = static_cast<double>(std::clock() - cpuBegan) / CLOCKS_PER_SEC;
   return report;
 }
 

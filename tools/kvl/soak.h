@@ -24,6 +24,7 @@ struct MemorySample {
 struct SoakReport {
   std::int64_t gameMs = 0;  // game time played
   double wallSeconds = 0;   // what it took
+  double cpuSeconds = 0;    // of which this process was on a processor (all of it on an idle machine)
   int games = 0, won = 0, over = 0, capped = 0;
   std::int64_t ticks = 0, keys = 0;
 
