@@ -10,7 +10,7 @@ namespace korvalo {
 // QPainter for fifteen by fifteen pixels cost more than drawing them. Both give exactly the
 // pixels QPainter would.
 
-// Fills area (already inside the image) of a 32-bit opaque image with one colour.
+// Fills the part of `area` inside a 32-bit opaque image with one colour.
 void FillOpaque(QImage& image, const QRect& area, QRgb color);
 
 // Whether every pixel of the sprite is either opaque or fully transparent, in the premultiplied

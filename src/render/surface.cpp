@@ -106,22 +106,25 @@ void Surface::Repaint(const QRect& area) {
   std::vector<const TControl*>& inArea = inAreaScratch_;
   inArea.clear();
   bool covered = false;
+  int others = 0;  // controls in the area that are not plain rectangles
   if (form_ != nullptr) {
     for (const TControl* c : form_->GraphicControls()) {
       if (!c->Visible()) continue;
       const Span at(c->Bounds());  // graphic controls lie on the window itself
       if (!at.Reaches(clipped)) continue;
-      if (IsPlainRectangle(*c) && at.Covers(clipped)) {
+      const bool plain = IsPlainRectangle(*c);
+      if (plain && at.Covers(clipped)) {
         inArea.clear();
         covered = true;
+        others = 0;
       }
       inArea.push_back(c);
+      others += plain ? 0 : 1;
     }
   }
   // Most repaints are walls being mended under a sprite: plain rectangles are filled straight,
   // and a painter is set up only when something else lies in the area.
-  if (std::all_of(inArea.begin(), inArea.end(),
-                  [](const TControl* c) { return IsPlainRectangle(*c); })) {
+  if (others == 0) {
     if (!covered) FillOpaque(image_, clipped, qRgb(0, 0, 0));
     for (const TControl* c : inArea)
       FillPlainRectangle(image_, static_cast<const TShape&>(*c), clipped);
