@@ -8,6 +8,7 @@
 
 #include "dialogs/text_after_last.h"
 #include "kvl/headless_form.h"
+#include "platform/blind_canvas.h"
 #include "platform/str_to_int.h"
 
 namespace {
@@ -26,7 +27,7 @@ class EagerHost : public kvl::QuietHost {
 struct EndOfGame {
   VirtualClock clock;
   EagerHost host;
-  kvl::BlindCanvas canvas;
+  BlindCanvas canvas;
   RandomSource random;
   MemoryHighScoreStore store;
   TForm1 form{Form1Services{clock, host, canvas, random, store, {}, {}}};

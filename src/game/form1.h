@@ -164,6 +164,8 @@ class TForm1 {
   void winTimer();
   void NchsterLevel1Click();
   void LoadLevel(const std::string& path);
+  // Lays out the level whose lines Memo1 holds; stops at the first value that is not an integer.
+  void LayOutLevel();
   // The end of every game: stops play, covers the playfield, offers the high-score entry.
   void OfferHighScore();
 

@@ -20,7 +20,9 @@ class LevelReader {
  public:
   explicit LevelReader(const LevelLines& lines) : lines_(lines) {}
 
-  std::int32_t Value(int line) const { return StrToInt(Text(line)); }
+  std::int32_t Value(int line) const {
+    return StrToInt(lines_.Value(static_cast<std::size_t>(line)));
+  }
   bool Has(LevelSection section) const {
     const LevelSectionLines& s = SectionLines(section);
     return Text(s.tagLine) == s.tag;
@@ -51,6 +53,10 @@ void TForm1::LoadLevel(const std::string& path) {
   } else {
     host().ShowMessage(kCannotOpen);
   }
+  LayOutLevel();
+}
+
+void TForm1::LayOutLevel() {
   const LevelReader level(Memo1);
 
   for (int n = kFirstPlacedWall; n <= 17; ++n) level.PlaceWall(Shape(n), LevelWallLine(n));

@@ -4,15 +4,7 @@
 
 namespace korvalo {
 
-namespace {
-
-[[noreturn]] void NotAnInteger(std::string_view text) {
-  throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
-}
-
-}  // namespace
-
-std::int32_t StrToInt(std::string_view text) {
+std::optional<std::int32_t> TryStrToInt(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
@@ -20,17 +12,26 @@ std::int32_t StrToInt(std::string_view text) {
     negative = text[i] == '-';
     ++i;
   }
-  if (i == text.size()) NotAnInteger(text);
+  if (i == text.size()) return std::nullopt;
   constexpr std::int64_t kLimit = std::int64_t{1} << 31;  // magnitude of INT32_MIN
   std::int64_t magnitude = 0;
   for (; i < text.size(); ++i) {
     const char c = text[i];
-    if (c < '0' || c > '9') NotAnInteger(text);
+    if (c < '0' || c > '9') return std::nullopt;
     magnitude = magnitude * 10 + (c - '0');
-    if (magnitude > kLimit) NotAnInteger(text);
+    if (magnitude > kLimit) return std::nullopt;
   }
-  if (!negative && magnitude == kLimit) NotAnInteger(text);
+  if (!negative && magnitude == kLimit) return std::nullopt;
   return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::string NotAnIntegerMessage(std::string_view text) {
+  return "'" + std::string(text) + "' is not a valid integer value";
+}
+
+std::int32_t StrToInt(std::string_view text) {
+  if (const std::optional<std::int32_t> value = TryStrToInt(text)) return *value;
+  throw EConvertError(NotAnIntegerMessage(text));
 }
 
 std::string IntToStr(std::int32_t value) { return std::to_string(value); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,6 +18,11 @@ class EConvertError : public std::runtime_error {
 // Optional leading blanks, an optional sign, decimal digits and nothing after them, within the
 // 32-bit range; anything else throws EConvertError naming the text.
 std::int32_t StrToInt(std::string_view text);
+
+// The same reading without the throw, and the message StrToInt throws with, for tools that report
+// many lines at once.
+std::optional<std::int32_t> TryStrToInt(std::string_view text);
+std::string NotAnIntegerMessage(std::string_view text);
 
 std::string IntToStr(std::int32_t value);
 

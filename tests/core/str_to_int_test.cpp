@@ -15,12 +15,14 @@ TEST(StrToInt, AcceptsBlanksSignAndDigitsWithinRange) {
                          Valid{"+8", 8}, Valid{"  -0012", -12}, Valid{"2147483647", 2147483647},
                          Valid{"-2147483648", INT32_MIN}}) {
     EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
+    EXPECT_EQ(TryStrToInt(c.text), c.value) << c.text;
   }
 }
 
 TEST(StrToInt, RejectsEverythingElseNamingTheText) {
   for (const char* text : {"", " ", "-", "+", "abc", "12 ", "1 2", "\t5", "5\r", "0x10", "1e3",
                            "--1", "2147483648", "-2147483649", "99999999999999999999", "Memo1"}) {
+    EXPECT_EQ(TryStrToInt(text), std::nullopt) << text;
     try {
       StrToInt(text);
       ADD_FAILURE() << "accepted '" << text << "'";

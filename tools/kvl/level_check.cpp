@@ -19,11 +19,9 @@ void Append(Findings& to, Findings more) {
 Findings StopsAsFindings(const std::vector<LoadStop>& stops, std::size_t lineCount) {
   Findings out;
   for (const LoadStop& stop : stops) {
-    std::string text = stop.line < 0             ? "the loader stops"
-                       : &stop == &stops.front() ? "the loader stops here"
-                                                 : "the loader would stop here next";
-    if (stop.line >= 0) text += " (" + DescribeLine(stop.line) + ")";
-    text += ": " + stop.message;
+    std::string text = &stop == &stops.front() ? "the loader stops here"
+                                               : "the loader would stop here next";
+    text += " (" + DescribeLine(stop.line) + "): " + stop.message;
     if (stop.line >= static_cast<int>(lineCount)) text += " (the file has no such line)";
     out.push_back({Severity::Fault, stop.line, std::move(text)});
   }

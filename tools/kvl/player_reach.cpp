@@ -1,8 +1,11 @@
 #include "kvl/player_reach.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <deque>
-#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "platform/rect.h"
 
@@ -34,9 +37,23 @@ Box PickupBox(Place p) {
   return BoxAround(p.x, p.y, 1, 1, 12, 12);
 }  // the pads' box as well
 
+// What is known of a place: nothing yet, entered, or one a step may not end on.
+enum class Mark : std::uint8_t { Unknown, Entered, Blocked };
+
 class Explorer {
  public:
-  Explorer(const TForm1& form, WindowSize window) : form_(form), window_(window) {}
+  Explorer(const TForm1& form, WindowSize window)
+      : form_(form),
+        window_(window),
+        columns_(static_cast<std::size_t>(window.width + 10) / kStep + 1),
+        rows_(static_cast<std::size_t>(window.height + 10) / kStep + 1) {
+    for (int n = 1; n <= TForm1::kWalls; ++n) walls_.push_back(form.Shape(n).Bounds());
+    traps_.push_back(form.tf.Bounds());
+    if (form.tf2.Visible()) traps_.push_back(form.tf2.Bounds());
+    for (int n = 1; n <= TForm1::kDots; ++n) {
+      if (form.Dot(n).Visible()) dots_.push_back({n - 1, form.Dot(n).Bounds()});
+    }
+  }
 
   PlayerReach Run() {
     Enter({form_.PlayerStartX, form_.PlayerStartY});
@@ -45,24 +62,17 @@ class Explorer {
       todo_.pop_front();
       Visit(p);
     }
-    reach_.places = seen_.size();
     return reach_;
   }
 
  private:
   void Visit(Place p) {
-    for (int n = 1; n <= TForm1::kDots; ++n) {
-      const TShape& dot = form_.Dot(n);
-      if (dot.Visible() && Touches(DotBox(p), dot.Bounds())) reach_.dotEaten[n - 1] = true;
+    for (const auto& [index, bounds] : dots_) {
+      if (Touches(DotBox(p), bounds)) reach_.dotEaten[index] = true;
     }
     if (form_.l.Visible() && Touches(PickupBox(p), form_.l.Bounds())) reach_.pickupTaken = true;
 
-    for (const Place d : kDirections) {
-      const Place to{Add(p.x, d.x), Add(p.y, d.y)};
-      // The traps are tested on the stepped place before a wall puts the player back.
-      if (KilledByTrap(to) || InWall(to)) continue;
-      Enter(to);
-    }
+    for (const Place d : kDirections) Step({Add(p.x, d.x), Add(p.y, d.y)});
     // The pads send a player who stands still on one to the other; the second pad first.
     if (form_.bi.Enabled()) {
       if (Touches(PickupBox(p), form_.Image2.Bounds())) {
@@ -73,39 +83,69 @@ class Explorer {
     }
   }
 
+  // A place is tested once, however many neighbours step onto it.
+  void Step(Place to) {
+    if (OutOfWindow(to)) return;  // the game ends on the next tick
+    Mark& mark = MarkOf(to);
+    if (mark != Mark::Unknown) return;
+    // The traps are tested on the stepped place before a wall puts the player back.
+    if (KilledByTrap(to) || InWall(to)) {
+      mark = Mark::Blocked;
+      return;
+    }
+    Admit(to, mark);
+  }
+
   void Jump(const TImage& to) {
     reach_.padUsed = true;
     const Place landing{to.Left(), to.Top()};
-    if (!KilledByTrap(landing)) Enter(landing);
+    if (!KilledByTrap(landing)) Enter(landing);  // a landing is never put back by a wall
   }
 
   void Enter(Place p) {
-    if (OutOfWindow(p)) return;  // the game ends on the next tick
-    const auto key = (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p.x)) << 32) |
-                     static_cast<std::uint32_t>(p.y);
-    if (seen_.insert(key).second) todo_.push_back(p);
+    if (OutOfWindow(p)) return;
+    Mark& mark = MarkOf(p);
+    if (mark != Mark::Entered) Admit(p, mark);
+  }
+
+  void Admit(Place p, Mark& mark) {
+    mark = Mark::Entered;
+    ++reach_.places;
+    todo_.push_back(p);
   }
 
   bool KilledByTrap(Place p) const {
-    if (Touches(TrapBox(p), form_.tf.Bounds())) return true;
-    return form_.tf2.Visible() && Touches(TrapBox(p), form_.tf2.Bounds());
+    return std::ranges::any_of(traps_, [&](const Rect& trap) { return Touches(TrapBox(p), trap); });
   }
 
   bool InWall(Place p) const {
-    for (int n = 1; n <= TForm1::kWalls; ++n) {
-      if (Touches(WallBox(p, form_.WallInset), form_.Shape(n).Bounds())) return true;
-    }
-    return false;
+    const Box box = WallBox(p, form_.WallInset);
+    return std::ranges::any_of(walls_, [&](const Rect& wall) { return Touches(box, wall); });
   }
 
   bool OutOfWindow(Place p) const {
     return p.x < 0 || p.y < 0 || p.x > window_.width + 10 || p.y > window_.height + 10;
   }
 
+  // Places a whole number of steps apart share a plane; the pads can add a plane or two.
+  Mark& MarkOf(Place p) {
+    const auto x = static_cast<std::size_t>(p.x);
+    const auto y = static_cast<std::size_t>(p.y);
+    std::vector<Mark>& plane = planes_[(x % kStep) * kStep + y % kStep];
+    if (plane.empty()) plane.resize(columns_ * rows_, Mark::Unknown);
+    const std::size_t index = (y / kStep) * columns_ + x / kStep;
+    return plane[index];
+  }
+
   const TForm1& form_;
   WindowSize window_;
+  std::size_t columns_;
+  std::size_t rows_;
+  std::vector<Rect> walls_;
+  std::vector<Rect> traps_;
+  std::vector<std::pair<std::size_t, Rect>> dots_;
   PlayerReach reach_;
-  std::unordered_set<std::uint64_t> seen_;
+  std::array<std::vector<Mark>, kStep * kStep> planes_;
   std::deque<Place> todo_;
 };
 
