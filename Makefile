@@ -21,8 +21,8 @@ run: build
 	$(BUILD)/korvalo2 $(ARGS)
 
 # Every tier (core, render, app, end-to-end), then core, render and the chaos soak again under
-# ASan and UBSan.
-test: build test-sanitize
+# ASan and UBSan, then every fuzz target over its seeds and the findings fixed so far.
+test: build test-sanitize fuzz-smoke
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-sanitize: deps
@@ -48,8 +48,8 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= load_level str_to_int high_score_offer high_score_ini kvl_check
 
-.PHONY: fuzz fuzz-build
-fuzz-build:
+.PHONY: fuzz fuzz-build fuzz-smoke
+fuzz-build: deps
 	CXX=clang++ cmake -S fuzz -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
@@ -60,4 +60,14 @@ fuzz: fuzz-build
 	  $(FUZZ_BUILD)/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -timeout=10 \
 	    -artifact_prefix=$(FUZZ_BUILD)/findings/$$t/ -print_final_stats=1 \
 	    $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t; \
+	done
+
+# Each target runs once over every seed and every regression input: the harnesses still build,
+# and no finding fixed so far has come back.
+fuzz-smoke: fuzz-build
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  inputs=$$(find fuzz/corpus/$$t fuzz/regressions/$$t -type f 2>/dev/null | sort); \
+	  log=$(FUZZ_BUILD)/smoke-$$t.log; \
+	  if ! $(FUZZ_BUILD)/fuzz_$$t -artifact_prefix=$(FUZZ_BUILD)/ $$inputs > $$log 2>&1; then cat $$log; exit 1; fi; \
+	  echo "fuzz_$$t: $$(echo $$inputs | wc -w) inputs, no finding"; \
 	done

@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps imagemagick
   sox
+  clang libclang-rt-dev llvm
   fonts-liberation2 fonts-dejavu-core fonts-wine
   appstream desktop-file-utils dpkg-dev groff-base
 )
