@@ -47,6 +47,9 @@ clean:
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= load_level str_to_int high_score_offer high_score_ini kvl_check
+# Faster runs: no allocation stacks in a report and a smaller quarantine for freed memory. A
+# finding is best run again with ASAN_OPTIONS unset for the whole report.
+FUZZ_ASAN_OPTIONS ?= malloc_context_size=0:quarantine_size_mb=16
 
 .PHONY: fuzz fuzz-build fuzz-smoke
 fuzz-build: deps
@@ -57,7 +60,7 @@ fuzz: fuzz-build
 	@set -e; for t in $(FUZZ_TARGETS); do \
 	  mkdir -p $(FUZZ_BUILD)/corpus/$$t $(FUZZ_BUILD)/findings/$$t; \
 	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
-	  $(FUZZ_BUILD)/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -timeout=10 \
+	  ASAN_OPTIONS=$(FUZZ_ASAN_OPTIONS) $(FUZZ_BUILD)/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=8192 -timeout=10 \
 	    -artifact_prefix=$(FUZZ_BUILD)/findings/$$t/ -print_final_stats=1 \
 	    $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t; \
 	done

@@ -58,7 +58,9 @@ CheckReport CheckLevelFile(const std::string& path) {
     return report;
   }
   Append(report.findings, CheckTags(*lines));
-  const std::vector<LoadStop> stops = FindLoadStops(*lines);
+  HeadlessForm headless;
+  TForm1& form = headless.form;
+  const std::vector<LoadStop> stops = FindLoadStops(form, *lines);
   if (!stops.empty()) {
     Append(report.findings, StopsAsFindings(stops, lines->size()));
     report.findings.push_back(
@@ -66,8 +68,7 @@ CheckReport CheckLevelFile(const std::string& path) {
     return report;
   }
 
-  HeadlessForm headless;
-  TForm1& form = headless.form;
+  // Laid out again the way the game lays it out: from the file.
   form.LoadLevel(path);
   Append(report.findings, CheckWalls(form));
   Append(report.findings, CheckPlacement(form));

@@ -1,7 +1,6 @@
 #include "kvl/load_stops.h"
 
 #include "game/level_file.h"
-#include "kvl/headless_form.h"
 #include "platform/str_to_int.h"
 
 namespace korvalo::kvl {
@@ -17,7 +16,7 @@ bool IsOwnTag(const std::vector<std::string>& lines, std::size_t line) {
 
 }  // namespace
 
-std::vector<LoadStop> FindLoadStops(const std::vector<std::string>& lines) {
+std::vector<LoadStop> FindLoadStops(TForm1& form, const std::vector<std::string>& lines) {
   // Every line that is not an integer, bar the tags where they switch their part on, reads as 0
   // here, so the loader runs to its end and notes each line it takes as a value. Which lines
   // those are, and in which order, stays the loader's business; they hang on the tags alone,
@@ -31,12 +30,11 @@ std::vector<LoadStop> FindLoadStops(const std::vector<std::string>& lines) {
     zeroed[i] = "0";
   }
 
-  HeadlessForm headless;
   std::vector<std::size_t> reads;
-  headless.form.Memo1.Replace(std::move(zeroed));
-  headless.form.Memo1.NoteValueReads(&reads);
-  headless.form.LayOutLevel();
-  headless.form.Memo1.NoteValueReads(nullptr);
+  form.Memo1.Replace(std::move(zeroed));
+  form.Memo1.NoteValueReads(&reads);
+  form.LayOutLevel();
+  form.Memo1.NoteValueReads(nullptr);
 
   std::vector<LoadStop> stops;
   for (const std::size_t line : reads) {

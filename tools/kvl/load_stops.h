@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "game/form1.h"
+
 namespace korvalo::kvl {
 
 // A value line on which the game's loader stops with a conversion error.
@@ -14,7 +16,8 @@ struct LoadStop {
 
 // Every line on which the loader would stop, in the order it reads them: the first is the one
 // the game stops on, each later one the next it would reach once the earlier ones were mended.
-// Found by running the game's own loader over the lines.
-std::vector<LoadStop> FindLoadStops(const std::vector<std::string>& lines);
+// Found by running the game's own loader over the lines on `form`, which is left laid out with
+// every stop read as 0.
+std::vector<LoadStop> FindLoadStops(TForm1& form, const std::vector<std::string>& lines);
 
 }  // namespace korvalo::kvl
