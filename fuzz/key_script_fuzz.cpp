@@ -1,0 +1,45 @@
+// The key-script reader over any text: it reads a script or names a line of the text it cannot
+// read, and a script it reads, written again as the recorder writes it, reads back to the same
+// keys at the same ticks.
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "kvl/key_script.h"
+
+namespace {
+
+using korvalo::kvl::KeyScript;
+
+void CheckWrittenAgain(const KeyScript& script) {
+  std::string written;
+  for (std::size_t i = 0; i < script.keys.size(); ++i) {
+    const korvalo::kvl::ScriptedKey& k = script.keys[i];
+    if (k.tick < 0 || k.tick > korvalo::kvl::kMaxScriptTick) std::abort();
+    if (i > 0 && k.tick < script.keys[i - 1].tick) std::abort();
+    written += korvalo::kvl::KeyScriptLine(k.tick, k.key) + "\n";
+  }
+  std::istringstream in(written);
+  const KeyScript again = korvalo::kvl::ParseKeyScript(in);  // a throw here is a finding too
+  if (again.keys.size() != script.keys.size()) std::abort();
+  for (std::size_t i = 0; i < again.keys.size(); ++i) {
+    if (again.keys[i].tick != script.keys[i].tick || again.keys[i].key != script.keys[i].key) {
+      std::abort();
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::istringstream in(text);
+  try {
+    CheckWrittenAgain(korvalo::kvl::ParseKeyScript(in));
+  } catch (const korvalo::kvl::KeyScriptError& e) {
+    const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
+    if (e.Line() < 1 || e.Line() > lines) std::abort();
+  }
+  return 0;
+}
