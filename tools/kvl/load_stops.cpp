@@ -1,5 +1,7 @@
 #include "kvl/load_stops.h"
 
+#include <algorithm>
+
 #include "game/level_file.h"
 #include "platform/str_to_int.h"
 
