@@ -13,14 +13,12 @@ namespace {
 using korvalo::kvl::KeyScript;
 
 void CheckWrittenAgain(const KeyScript& script) {
-  std::string written;
   for (std::size_t i = 0; i < script.keys.size(); ++i) {
     const korvalo::kvl::ScriptedKey& k = script.keys[i];
     if (k.tick < 0 || k.tick > korvalo::kvl::kMaxScriptTick) std::abort();
     if (i > 0 && k.tick < script.keys[i - 1].tick) std::abort();
-    written += korvalo::kvl::KeyScriptLine(k.tick, k.key) + "\n";
   }
-  std::istringstream in(written);
+  std::istringstream in(korvalo::kvl::KeyScriptText(script));
   const KeyScript again = korvalo::kvl::ParseKeyScript(in);  // a throw here is a finding too
   if (again.keys.size() != script.keys.size()) std::abort();
   for (std::size_t i = 0; i < again.keys.size(); ++i) {

@@ -118,9 +118,7 @@ TEST_F(OpenField, TheSolversScriptWinsTheReplay) {
   options.beamWidth = 60;
   const Solution solution = Solve(Level(), options);
   ASSERT_TRUE(solution.won);
-  std::string text;
-  for (const ScriptedKey& k : solution.script.keys) text += KeyScriptLine(k.tick, k.key) + "\n";
-  const PlayResult r = Play(Level(), Script(text), {});
+  const PlayResult r = Play(Level(), Script(KeyScriptText(solution.script)), {});
   EXPECT_EQ(r.end, PlayEnd::Won);
   EXPECT_EQ(r.tick, solution.tick);
   EXPECT_EQ(r.lives, 4);

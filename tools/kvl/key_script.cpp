@@ -66,4 +66,10 @@ std::string KeyScriptLine(std::int32_t tick, std::uint16_t key) {
   return std::to_string(tick) + " " + ScriptKeyNameOf(key);
 }
 
+std::string KeyScriptText(const KeyScript& script) {
+  std::string text;
+  for (const ScriptedKey& k : script.keys) text += KeyScriptLine(k.tick, k.key) + "\n";
+  return text;
+}
+
 }  // namespace korvalo::kvl

@@ -43,5 +43,7 @@ KeyScript ReadKeyScript(const std::string& path);
 
 // One line of a key script, as the recorder writes it.
 std::string KeyScriptLine(std::int32_t tick, std::uint16_t key);
+// A whole script, a line per key.
+std::string KeyScriptText(const KeyScript& script);
 
 }  // namespace korvalo::kvl

@@ -115,7 +115,8 @@ class Explorer {
   }
 
   bool KilledByTrap(Place p) const {
-    return std::ranges::any_of(traps_, [&](const Rect& trap) { return Touches(TrapBox(p), trap); });
+    const Box box = TrapBox(p);
+    return std::ranges::any_of(traps_, [&](const Rect& trap) { return Touches(box, trap); });
   }
 
   bool InWall(Place p) const {

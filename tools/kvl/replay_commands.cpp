@@ -202,7 +202,7 @@ int SolveCommand(const std::vector<std::string>& argv) {
   file << "# Found by `kvl solve " << FileName(level) << settings << "`:\n"
        << "# a beam search over the replayed game's own states, tick by tick, dropping every\n"
        << "# state that lost a life; checked with `kvl play`.\n";
-  for (const ScriptedKey& k : solution.script.keys) file << KeyScriptLine(k.tick, k.key) << "\n";
+  file << KeyScriptText(solution.script);
   file.flush();
   if (!file) {
     std::cerr << "kvl: cannot write " << out << "\n";
