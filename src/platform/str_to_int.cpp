@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/text_encoding.h"
+
 namespace korvalo {
 
 std::optional<std::int32_t> TryStrToInt(std::string_view text) {
@@ -25,8 +27,10 @@ std::optional<std::int32_t> TryStrToInt(std::string_view text) {
   return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
 }
 
+// The rest of the message is the game's own UTF-8; only the offending text may come from a file
+// of either code page.
 std::string NotAnIntegerMessage(std::string_view text) {
-  return "'" + std::string(text) + "' is not a valid integer value";
+  return "'" + ReadableText(text) + "' ist kein gültiger Integerwert.";
 }
 
 std::int32_t StrToInt(std::string_view text) {

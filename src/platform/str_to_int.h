@@ -20,7 +20,8 @@ class EConvertError : public std::runtime_error {
 std::int32_t StrToInt(std::string_view text);
 
 // The same reading without the throw, and the message StrToInt throws with, for tools that report
-// many lines at once.
+// many lines at once. The message names the text as it reads in UTF-8 or, failing that, in
+// Windows-1252.
 std::optional<std::int32_t> TryStrToInt(std::string_view text);
 std::string NotAnIntegerMessage(std::string_view text);
 

@@ -26,7 +26,7 @@ using testing::PressInMessageBox;
 using testing::TypeName;
 
 const QString kCannotOpen = "Level-Datei kann nicht geöffnet werden.";
-const QString kNotANumber = "'Memo1' is not a valid integer value";
+const QString kNotANumber = "'Memo1' ist kein gültiger Integerwert.";
 
 QByteArray Bytes(const QString& path) {
   QFile file(path);

@@ -98,11 +98,11 @@ TEST(BadHighScoreEntries, AnEntryWithoutItsSeparatorIsComparedByAllOfItsText) {
     std::vector<std::string> after;
   };
   const Case cases[] = {
-      {"Anna1250", "'Anna1250' is not a valid integer value", {"Anna1250"}},
+      {"Anna1250", "'Anna1250' ist kein gültiger Integerwert.", {"Anna1250"}},
       {"1250", nullptr, {"1250", "Neu}700"}},
       {"300", nullptr, {"Neu}700", "300"}},
       {" -5", nullptr, {"Neu}700", " -5"}},
-      {"Anna}99999999999", "'99999999999' is not a valid integer value", {"Anna}99999999999"}},
+      {"Anna}99999999999", "'99999999999' ist kein gültiger Integerwert.", {"Anna}99999999999"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);

@@ -96,7 +96,7 @@ TEST(Intro, AFirstLevelThatCannotBeLaidOutEndsTheIntroOnceAndLeavesTheGameIdle) 
   f.form.NeuesSpiel1Click();
   f.clock.AdvanceBy(9 * 500);
   EXPECT_EQ(f.host.shown, (std::vector<std::string>{
-                              kCannotOpen, "error: 'Memo1' is not a valid integer value"}));
+                              kCannotOpen, "error: 'Memo1' ist kein gültiger Integerwert."}));
   f.clock.AdvanceBy(10000);
   EXPECT_EQ(f.host.shown.size(), 2u) << "the tick never fires again";
   EXPECT_FALSE(f.form.start.Enabled());

@@ -237,10 +237,11 @@ TEST(OfferHighScore, ABadStoredValueEndsTheOfferBeforeAnythingMovesOrTheScoresRe
     int otherTypeAt;  // the place that holds a value of another type than text; 0: none
   };
   // A value of another type is met while comparing, or while moving the lower results down.
-  for (const Bad& c : {Bad{{"a}900", "b}x1", "c}100"}, 500, "'x1' is not a valid integer value", 0},
-                       Bad{{"a}900", "b}", "c}100"}, 500, "'' is not a valid integer value", 0},
-                       Bad{{"a}900", "-", "c}100"}, 500, "Ungültiger Datentyp für '2'", 2},
-                       Bad{{"a}900", "b}800", "-"}, 850, "Ungültiger Datentyp für '3'", 3}}) {
+  for (const Bad& c :
+       {Bad{{"a}900", "b}x1", "c}100"}, 500, "'x1' ist kein gültiger Integerwert.", 0},
+        Bad{{"a}900", "b}", "c}100"}, 500, "'' ist kein gültiger Integerwert.", 0},
+        Bad{{"a}900", "-", "c}100"}, 500, "Ungültiger Datentyp für '2'", 2},
+        Bad{{"a}900", "b}800", "-"}, 850, "Ungültiger Datentyp für '3'", 3}}) {
     SCOPED_TRACE(c.message);
     GameOver f(c.table, c.points);
     if (c.otherTypeAt != 0) f.store.WriteOtherType(std::to_string(c.otherTypeAt));

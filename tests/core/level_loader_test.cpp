@@ -37,7 +37,7 @@ fs::path TestFolder(const std::string& kind) {
 }
 
 std::string NotAnInteger(const std::string& text) {
-  return "'" + text + "' is not a valid integer value";
+  return "'" + text + "' ist kein gültiger Integerwert.";
 }
 
 // A level file's lines: each line holds `base` plus its own number, the six tags switch all
@@ -390,6 +390,22 @@ TEST_F(LevelLoader, AnOverlongLineIsNeverAValue) {
   } catch (const EConvertError& e) {
     EXPECT_EQ(std::string(e.what()),
               NotAnInteger(padded.substr(0, kLevelFileMaxLineBytes) + kLevelLineCut));
+  }
+}
+
+// The game's own files are Windows-1252, newer ones often UTF-8: the error names the bad line
+// readably either way, while the level lines keep the file's bytes as they are.
+TEST_F(LevelLoader, NamesABadLineReadablyFromAFileOfEitherCodePage) {
+  for (const std::string bytes : {"Gr\xF6\xDF\x65", "Größe"}) {
+    FormFixture fresh;
+    std::string message;
+    try {
+      fresh.form.LoadLevel(Write("lev.kvl", Level({{0, bytes}})));
+    } catch (const EConvertError& e) {
+      message = e.what();
+    }
+    EXPECT_EQ(message, NotAnInteger("Größe")) << bytes.size() << " bytes";
+    EXPECT_EQ(fresh.form.Memo1.Line(0), bytes);
   }
 }
 

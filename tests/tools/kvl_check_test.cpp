@@ -180,7 +180,7 @@ TEST_F(KvlCheck, ListsEveryLineTheLoaderStopsOnInTheOrderItReadsThem) {
   ASSERT_EQ(faults.size(), 3u);
   EXPECT_EQ(faults[0].line, 2);
   EXPECT_EQ(faults[0].text,
-            "the loader stops here (Shape5 width): 'x' is not a valid integer value");
+            "the loader stops here (Shape5 width): 'x' ist kein gültiger Integerwert.");
   EXPECT_EQ(faults[1].line, 110);
   EXPECT_NE(faults[1].text.find("would stop here next (Shape20 left): '1 2'"), std::string::npos);
   EXPECT_EQ(faults[2].line, 60);
