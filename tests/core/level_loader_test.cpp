@@ -409,6 +409,32 @@ TEST_F(LevelLoader, NamesABadLineReadablyFromAFileOfEitherCodePage) {
   }
 }
 
+// The options outlast every level: the loader moves the trap and the walls but never shows,
+// hides or reshapes them.
+TEST_F(LevelLoader, LeavesTheTrapsVisibilityAndTheWallsFigureToTheOptions) {
+  struct Case {
+    bool todesfalle;
+    bool ellipsen;
+  };
+  for (const Case& c :
+       {Case{false, true}, Case{true, false}, Case{false, false}, Case{true, true}}) {
+    FormFixture fresh;
+    if (!c.todesfalle) fresh.form.tfkClick();
+    if (c.ellipsen) fresh.form.Ellipsen1Click();
+    const ShapeFigure figure = c.ellipsen ? ShapeFigure::Ellipse : ShapeFigure::Rectangle;
+    // A level and the next, which differs in its optional parts.
+    for (const std::string& path :
+         {Write("lev1.kvl", Level()), Write("lev2.kvl", Level(WithoutSections(), 190, 2000))}) {
+      fresh.form.LoadLevel(path);
+      EXPECT_EQ(fresh.form.tf.Visible(), c.todesfalle) << path;
+      for (int n = 1; n <= TForm1::kWalls; ++n) {
+        EXPECT_EQ(fresh.form.Shape(n).Shape(), figure) << path << " Shape" << n;
+      }
+    }
+    EXPECT_EQ(fresh.form.tf.Left(), 2098) << "the trap itself moved with the level";
+  }
+}
+
 TEST(FindDataFile, LooksInTheWorkingDirectoryFirstThenInTheDataDirectory) {
   const fs::path root = TestFolder("korvalo_data");
   const fs::path work = root / "work", data = root / "data";
