@@ -22,8 +22,11 @@ TFont Coloured(TColor color) {
 
 TForm2::TForm2(TForm1& form1, TimerService& timers, std::string accessCode)
     : Label1("Label1", {80, 16, 146, 16}, "Cheats sind blockiert", Coloured(clRed), true),
-      Label2("Label2", {80, 8, 146, 16}, "Zugang: OK", Coloured(clBlue), true, clBlack, false),
-      Label3("Label3", {80, 24, 146, 16}, "Befehl: OK", Coloured(clYellow), true, clBlack, false),
+      // The two OK labels keep a fixed box and centre their text in it.
+      Label2("Label2", {80, 8, 146, 16}, "Zugang: OK", Coloured(clBlue), true, clBlack, false,
+             TAlignment::Center),
+      Label3("Label3", {80, 24, 146, 16}, "Befehl: OK", Coloured(clYellow), true, clBlack, false,
+             TAlignment::Center),
       Timer1(timers, "Form2.Timer1", kBlinkInterval, false),
       form1_(form1),
       accessCode_(std::move(accessCode)) {

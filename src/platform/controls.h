@@ -134,21 +134,27 @@ struct TFont {
   bool bold = false;
 };
 
+// Where a label's text lies across its bounds; it always starts at the top.
+enum class TAlignment { LeftJustify, Center, RightJustify };
+
 class TLabel : public TControl {
  public:
   // A label with a ground paints its bounds in the ground colour before the text.
   TLabel(std::string name, Rect bounds, std::string caption, TFont font, bool transparent,
-         TColor ground = clBlack, bool visible = true)
+         TColor ground = clBlack, bool visible = true,
+         TAlignment alignment = TAlignment::LeftJustify)
       : TControl(ControlKind::Label, std::move(name), bounds, visible),
         caption_(std::move(caption)),
         font_(font),
         transparent_(transparent),
-        ground_(ground) {}
+        ground_(ground),
+        alignment_(alignment) {}
 
   const std::string& Caption() const { return caption_; }
   const TFont& Font() const { return font_; }
   bool Transparent() const { return transparent_; }
   TColor Ground() const { return ground_; }
+  TAlignment Alignment() const { return alignment_; }
   void SetCaption(const std::string& caption);
 
  private:
@@ -156,6 +162,7 @@ class TLabel : public TControl {
   TFont font_;
   bool transparent_;
   TColor ground_;
+  TAlignment alignment_;
 };
 
 // A flat panel without bevel: its colour, and a caption centred in it.

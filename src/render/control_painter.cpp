@@ -30,6 +30,18 @@ void FillFigure(QPainter& p, ShapeFigure figure, const QRectF& r, int roundness,
   }
 }
 
+Qt::Alignment HorizontalAlignment(TAlignment alignment) {
+  switch (alignment) {
+    case TAlignment::LeftJustify:
+      break;
+    case TAlignment::Center:
+      return Qt::AlignHCenter;
+    case TAlignment::RightJustify:
+      return Qt::AlignRight;
+  }
+  return Qt::AlignLeft;
+}
+
 }  // namespace
 
 void PaintShape(QPainter& p, const TShape& shape, const QRect& at) {
@@ -88,7 +100,7 @@ void PaintLabel(QPainter& p, const TLabel& label, const QRect& at) {
   if (!label.Transparent()) p.fillRect(at, ToQColor(label.Ground()));
   p.setFont(FontFor(label.Font()));
   p.setPen(ToQColor(label.Font().color));
-  p.drawText(at, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+  p.drawText(at, HorizontalAlignment(label.Alignment()) | Qt::AlignTop | Qt::TextSingleLine,
              QString::fromStdString(label.Caption()));
   p.restore();
 }
