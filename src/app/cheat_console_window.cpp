@@ -4,16 +4,20 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QShowEvent>
 
-#include "game/dispatch.h"
+#include "app/window_place.h"
 #include "dialogs/cheat_console.h"
+#include "game/dispatch.h"
 #include "render/control_painter.h"
+#include "render/fonts.h"
 #include "render/surface.h"
 
 namespace korvalo {
 
 namespace {
 
+// 327 x 186 outside with the classic sizeable frame (4 pixels) and caption (19 pixels).
 constexpr QSize kClientSize(319, 159);
 
 }  // namespace
@@ -26,7 +30,9 @@ CheatConsoleWindow::CheatConsoleWindow(TForm2& console, Host& host, QWidget* par
       confirm_(new QPushButton(QStringLiteral("bestätigen"), this)),
       leave_(new QPushButton(QStringLiteral("raus"), this)) {
   setWindowTitle(QStringLiteral("Cheat"));
-  setFixedSize(kClientSize);
+  // An ordinary window the player may resize; the controls keep their places.
+  resize(kClientSize);
+  setFont(FontFor(kWindowFont));
   setAutoFillBackground(true);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
@@ -35,9 +41,10 @@ CheatConsoleWindow::CheatConsoleWindow(TForm2& console, Host& host, QWidget* par
   edit_->setGeometry(91, 48, 121, 21);
   confirm_->setGeometry(117, 80, 75, 25);
   leave_->setGeometry(120, 128, 75, 25);
+  // Return presses the button that has the focus, and "bestätigen" while the edit has it.
   confirm_->setDefault(true);
   confirm_->setAutoDefault(true);
-  leave_->setAutoDefault(false);
+  leave_->setAutoDefault(true);
   setTabOrder(edit_, leave_);
   setTabOrder(leave_, confirm_);
 
@@ -65,6 +72,8 @@ void CheatConsoleWindow::paintEvent(QPaintEvent* /*event*/) {
 
 void CheatConsoleWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Coming back from the task bar keeps the place the player left it at.
+  if (!event->spontaneous()) CentreOnGameScreen(*this, parentWidget());
   edit_->setFocus();
   Dispatch(host_, [this] { console_.FormShow(); });
 }

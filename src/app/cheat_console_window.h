@@ -11,8 +11,9 @@ class Host;
 class TForm2;
 
 // The console's window: black, "Cheat" in the title, the three blinking labels painted from the
-// console's state, the edit and the two buttons. Return presses "bestätigen", Escape "raus"; the
-// close box closes without a word to the game.
+// console's state, the edit and the two buttons. Return presses the focused button, or
+// "bestätigen" from the edit; Escape presses "raus"; the close box closes without a word to the
+// game. It opens in the middle of the game's screen.
 class CheatConsoleWindow : public QDialog {
  public:
   CheatConsoleWindow(TForm2& console, Host& host, QWidget* parent);

@@ -1,11 +1,10 @@
 #include "app/final_result_window.h"
 
-#include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 
-#include "game/dispatch.h"
+#include "app/window_place.h"
 #include "dialogs/final_result.h"
+#include "game/dispatch.h"
 #include "render/control_painter.h"
 #include "render/surface.h"
 
@@ -21,10 +20,11 @@ class LedRepaint : public ControlObserver {
   QWidget& window_;
 };
 
-FinalResultWindow::FinalResultWindow(TForm3& dialog, Host& host)
+FinalResultWindow::FinalResultWindow(TForm3& dialog, Host& host, const QWidget* gameWindow)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       dialog_(dialog),
       host_(host),
+      gameWindow_(gameWindow),
       repaint_(std::make_unique<LedRepaint>(*this)) {
   setFixedSize(TForm3::kClientWidth, TForm3::kClientHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -52,9 +52,7 @@ void FinalResultWindow::paintEvent(QPaintEvent* /*event*/) {
 
 void FinalResultWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() - rect().center());
-  }
+  CentreOnGameScreen(*this, gameWindow_);
   Dispatch(host_, [this] { dialog_.FormShow(); });
 }
 

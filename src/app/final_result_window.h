@@ -9,10 +9,11 @@ class Host;
 class TForm3;
 class LedRepaint;
 
-// The borderless black box after the tenth level, on top of everything, centred on the desktop.
+// The borderless black box after the tenth level, on top of everything, centred on the screen
+// that shows the game (it has no owner: the game window only tells it where to open).
 class FinalResultWindow : public QWidget {
  public:
-  FinalResultWindow(TForm3& dialog, Host& host);
+  FinalResultWindow(TForm3& dialog, Host& host, const QWidget* gameWindow);
   ~FinalResultWindow() override;
 
  protected:
@@ -22,6 +23,7 @@ class FinalResultWindow : public QWidget {
  private:
   TForm3& dialog_;
   Host& host_;
+  const QWidget* gameWindow_;
   std::unique_ptr<LedRepaint> repaint_;
 };
 

@@ -35,7 +35,7 @@ CheatConsoleWindow& GameApp::Form2Window() {
 }
 
 FinalResultWindow& GameApp::Form3Window() {
-  if (!form3Window_) form3Window_ = std::make_unique<FinalResultWindow>(form3_, host_);
+  if (!form3Window_) form3Window_ = std::make_unique<FinalResultWindow>(form3_, host_, &window_);
   return *form3Window_;
 }
 

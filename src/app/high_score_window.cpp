@@ -1,17 +1,16 @@
 #include "app/high_score_window.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
 #include <array>
 
-#include "game/dispatch.h"
+#include "app/window_place.h"
 #include "dialogs/high_score_view.h"
+#include "game/dispatch.h"
 #include "platform/color.h"
 #include "render/fonts.h"
 
@@ -25,7 +24,6 @@ namespace {
 constexpr QSize kClientSize(273, 231);
 constexpr QRect kPanel(16, 16, 242, 174);
 constexpr QRect kOkButton(104, 200, 75, 25);
-constexpr TFont kFont{FontFace::MSSansSerif, 11, clWindowText, false};
 
 // Inside the panel.
 struct Heading {
@@ -94,9 +92,9 @@ class SunkenRule : public QWidget {
 QLabel* NewLabel(const QString& text, QWidget* parent) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
-  label->setFont(FontFor(kFont));
+  label->setFont(FontFor(kWindowFont));
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, ColorOf(kFont.color));
+  palette.setColor(QPalette::WindowText, ColorOf(kWindowFont.color));
   palette.setColor(QPalette::Window, ColorOf(clBtnFace));
   label->setPalette(palette);
   return label;
@@ -107,7 +105,7 @@ QLabel* NewLabel(const QString& text, QWidget* parent) {
 HighScoreWindow::HighScoreWindow(TForm4& form, Host& host, QWidget* owner)
     : QDialog(owner, Qt::Window | Qt::WindowStaysOnTopHint), form_(form), host_(host) {
   setWindowTitle(QStringLiteral("Highscore"));
-  setFont(FontFor(kFont));
+  setFont(FontFor(kWindowFont));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, ColorOf(clBtnFace));
   setPalette(palette);
@@ -195,20 +193,11 @@ void HighScoreWindow::ShowView() {
   show();
 }
 
-void HighScoreWindow::CentreOnDesktop() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
-  const QRect desktop = screen->virtualGeometry();
-  const QSize outer = frameGeometry().size();
-  move(desktop.left() + (desktop.width() - outer.width()) / 2,
-       desktop.top() + (desktop.height() - outer.height()) / 2);
-}
-
 void HighScoreWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Coming back from the task bar is no new showing.
   if (event->spontaneous()) return;
-  CentreOnDesktop();
+  CentreOnGameScreen(*this, parentWidget());
   form_.SetVisible(true);
   Dispatch(host_, [this] { form_.FormShow(); });
 }

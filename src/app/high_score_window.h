@@ -46,7 +46,6 @@ class HighScoreWindow : public QDialog, private ControlObserver {
   void AddLabel(TLabel& label, Shown shown);
   void ControlChanged(const TControl& control, const Rect& before) override;
   void ShowCaption(const TControl& control);
-  void CentreOnDesktop();
 
   TForm4& form_;
   Host& host_;

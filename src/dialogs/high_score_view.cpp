@@ -9,7 +9,6 @@ namespace korvalo {
 
 namespace {
 
-constexpr TFont kViewFont{FontFace::MSSansSerif, 11, clWindowText, false};
 constexpr const char* kNobody = "Niemand";
 constexpr const char* kNoPoints = "0";
 constexpr char kSeparator = '}';
@@ -32,9 +31,9 @@ TForm4::TForm4(HighScoreStore& store) : store_(store) {
   for (int place = 1; place <= kHighScorePlaces; ++place) {
     // The window places and sizes them; the points are right-aligned and transparent.
     labels_.push_back(std::make_unique<TLabel>("n" + std::to_string(place), Rect{}, kNobody,
-                                               kViewFont, false, clBtnFace));
-    labels_.push_back(std::make_unique<TLabel>(PointsLabelName(place), Rect{}, kNoPoints, kViewFont,
-                                               true, clBtnFace));
+                                               kWindowFont, false, clBtnFace));
+    labels_.push_back(std::make_unique<TLabel>(PointsLabelName(place), Rect{}, kNoPoints,
+                                               kWindowFont, true, clBtnFace));
   }
 }
 

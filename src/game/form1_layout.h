@@ -10,7 +10,6 @@
 // first level is laid out.
 namespace korvalo::layout {
 
-constexpr TFont kWindowFont{FontFace::MSSansSerif, 11, clWindowText, false};
 constexpr TFont kStripFont{FontFace::MSSansSerif, 19, clBlack, false};
 
 constexpr TShape::Look kWallLook{ShapeFigure::Rectangle, clGreen, clWallOutline, 4, false};

@@ -134,6 +134,10 @@ struct TFont {
   bool bold = false;
 };
 
+// "MS Sans Serif" 8 pt on a screen of 96 pixels per inch: the font of every window of the game,
+// which its controls take unless they have one of their own.
+constexpr TFont kWindowFont{FontFace::MSSansSerif, 11, clWindowText, false};
+
 // Where a label's text lies across its bounds; it always starts at the top.
 enum class TAlignment { LeftJustify, Center, RightJustify };
 

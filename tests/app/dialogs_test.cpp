@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "app/game_app.h"
@@ -67,6 +70,99 @@ TEST(CheatConsoleWindow, TheCloseBoxLeavesTheGamePaused) {
   EXPECT_EQ(player.seen, QStringList{"Cheat"});
   EXPECT_FALSE(p.Running());
   EXPECT_FALSE(p.app.Form2().Timer1.Enabled()) << "the blinking stops while hidden";
+}
+
+// The columns of the window's picture that hold a colour.
+std::pair<int, int> ColumnsOf(const QImage& image, QColor color) {
+  int first = -1, last = -1;
+  for (int x = 0; x < image.width(); ++x) {
+    for (int y = 0; y < image.height(); ++y) {
+      if (image.pixelColor(x, y) != color) continue;
+      if (first < 0) first = x;
+      last = x;
+    }
+  }
+  return {first, last};
+}
+
+TEST(CheatConsoleWindow, KeepsItsStoredLayoutInTheWindowFontAndCanBeResized) {
+  PlayingApp p;
+  QStringList faults;
+  ModalPlayer player({[&](QWidget* box) {
+    auto& console = p.app.Form2Window();
+    if (box != &console) return QString("not the console");
+    struct Control {
+      QWidget* widget;
+      QRect place;
+    };
+    const Control controls[] = {{console.Edit(), {91, 48, 121, 21}},
+                                {console.Confirm(), {117, 80, 75, 25}},
+                                {console.Leave(), {120, 128, 75, 25}}};
+    auto check = [&](const QString& when) {
+      for (const Control& c : controls) {
+        if (c.widget->geometry() != c.place) faults << when + ": a control moved";
+        const QFontInfo font(c.widget->font());
+        if (font.family() != "Liberation Sans" || font.pixelSize() != 11 || font.bold()) {
+          faults << when + ": " + font.family() + " " + QString::number(font.pixelSize());
+        }
+      }
+    };
+    if (console.size() != QSize(319, 159)) faults << "not 327 x 186 with the classic frame";
+    check("as opened");
+    console.resize(500, 300);
+    QTest::qWait(10);
+    if (console.size() != QSize(500, 300)) faults << "cannot be resized";
+    check("resized");
+
+    // After the code the blue "Zugang: OK" blinks in the middle of its box, columns 80 .. 225.
+    TypeIntoConsole(console, "bimsa");
+    p.app.Form2().Timer1Timer();
+    const auto [first, last] = ColumnsOf(console.grab().toImage(), Qt::blue);
+    if (first < 0 || std::abs((first - 80) - (225 - last)) > 2) {
+      faults << QString("Zugang: OK in columns %1 .. %2").arg(first).arg(last);
+    }
+    console.Leave()->click();
+    return console.windowTitle();
+  }});
+  QTest::keyClick(p.app.Window().View(), Qt::Key_C);
+  EXPECT_EQ(player.seen, QStringList{"Cheat"});
+  EXPECT_EQ(faults.join("; ").toStdString(), "");
+}
+
+// As on the game's desktop: a focused button takes Return; the default button takes it from
+// the edit.
+TEST(CheatConsoleWindow, ReturnPressesTheFocusedButtonOrElseBestaetigen) {
+  struct Case {
+    const char* focus;
+    const char* pressed;
+  };
+  for (const Case& c :
+       {Case{"edit", "1 bestätigen, 0 raus"}, Case{"bestätigen", "1 bestätigen, 0 raus"},
+        Case{"raus", "0 bestätigen, 1 raus"}}) {
+    PlayingApp p;
+    QString pressed;
+    ModalPlayer player({[&](QWidget* box) {
+      auto& console = p.app.Form2Window();
+      if (box != &console) return QString("not the console");
+      QWidget* focus = QString(c.focus) == "edit"   ? static_cast<QWidget*>(console.Edit())
+                       : QString(c.focus) == "raus" ? console.Leave()
+                                                    : console.Confirm();
+      focus->setFocus();
+      QTest::qWait(10);
+      if (QApplication::focusWidget() != focus) return QString("no focus on ") + c.focus;
+      QSignalSpy confirmed(console.Confirm(), &QPushButton::clicked);
+      QSignalSpy left(console.Leave(), &QPushButton::clicked);
+      QTest::keyClick(focus, Qt::Key_Return);
+      pressed = QString::number(confirmed.count()) + " bestätigen, " +
+                QString::number(left.count()) + " raus";
+      if (console.isVisible()) console.Leave()->click();
+      return console.windowTitle();
+    }});
+    QTest::keyClick(p.app.Window().View(), Qt::Key_C);
+    EXPECT_EQ(player.seen, QStringList{"Cheat"}) << c.focus;
+    EXPECT_EQ(pressed.toStdString(), c.pressed) << "Return on " << c.focus;
+    EXPECT_TRUE(p.Running()) << "raus lets the game run on";
+  }
 }
 
 TEST(FinalResultWindow, ShowsTheTotalAndClosesItselfIntoTheOfferAfterTwoSeconds) {

@@ -98,7 +98,7 @@ TEST(HighScoreWindow, LaysOutTheTableAsStored) {
   EXPECT_EQ(w.windowTitle(), "Highscore");
   EXPECT_TRUE(w.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_EQ(w.size(), QSize(273, 231)) << "281 x 258 with the classic frame";
-  EXPECT_EQ(w.frameGeometry().center(), w.screen()->virtualGeometry().center());
+  EXPECT_EQ(w.frameGeometry().center(), a.app.Window().screen()->geometry().center());
   EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0xC0, 0xC0, 0xC0));
 
   QWidget* panel = w.findChild<QWidget*>("p");

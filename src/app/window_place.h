@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class QWidget;
+
+namespace korvalo {
+
+// Puts a window, frame and all, in the middle of the whole screen that shows the game's main
+// window: on one screen that is the middle of the desktop, and on two the window opens beside the
+// game rather than across the gap between them. The cheat console, the final dialog and the
+// high-score view open this way each time they are shown.
+void CentreOnGameScreen(QWidget& window, const QWidget* mainWindow);
+
+}  // namespace korvalo
