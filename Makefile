@@ -4,7 +4,7 @@ SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-sanitize clean
+.PHONY: all deps configure build run test test-sanitize lint-licences clean
 
 all: build
 
@@ -20,9 +20,10 @@ build: configure
 run: build
 	$(BUILD)/korvalo2 $(ARGS)
 
-# Every tier (core, render, app, end-to-end), then core, render and the chaos soak again under
-# ASan and UBSan, then every fuzz target over its seeds and the findings fixed so far.
-test: build test-sanitize fuzz-smoke
+# Every file names its copyright and licence, then every tier (core, render, app, end-to-end), then
+# core, render and the chaos soak again under ASan and UBSan, then every fuzz target over its seeds
+# and the findings fixed so far.
+test: lint-licences build test-sanitize fuzz-smoke
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-sanitize: deps
@@ -37,6 +38,10 @@ test-sanitize: deps
 	# Six minutes of chaotic play through kvl (keys, menu, cheat console), with the leak check.
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -L soak
+
+# A source file without its SPDX lines, or a data file that .reuse/dep5 does not cover, fails here.
+lint-licences: deps
+	reuse lint
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

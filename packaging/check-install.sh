@@ -23,6 +23,7 @@ expected=(
   "share/metainfo/$app_id.metainfo.xml"
   share/icons/hicolor/scalable/apps/korvalo2.svg
   share/man/man6/korvalo2.6.gz share/man/man6/kvl.6.gz
+  share/doc/korvalo2/copyright
 )
 for n in $(seq 1 10); do expected+=("share/korvalo2/lev$n.kvl"); done
 for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x$size/apps/korvalo2.png"); done

@@ -13,6 +13,7 @@ packages=(
   clang libclang-rt-dev llvm
   fonts-liberation2 fonts-dejavu-core fonts-wine
   appstream desktop-file-utils dpkg-dev groff-base
+  reuse
 )
 
 missing=()

@@ -2,29 +2,16 @@
 
 #include <map>
 #include <set>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "platform/store_error.h"
 
 namespace korvalo {
 
 // The key of the high-score table in the user's store, and its value names "1" .. "10".
 constexpr const char* kHighScoreKey = "\\Software\\Hollwick\\Korvalo\\2.0\\High";
 constexpr int kHighScorePlaces = 10;
-
-// A stored value that cannot be used, such as one of another type than text. It ends the handler
-// that met it; the dispatch shows its message in the error box.
-class EStoreError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
-
-// A value that could not be saved (a read-only folder, a full disk). The store is left as it was
-// before the attempt; the message tells the player so, in German.
-class EStoreWriteError : public EStoreError {
- public:
-  using EStoreError::EStoreError;
-};
 
 // The message of a value of another type than text, as the registry gives it.
 inline std::string WrongTypeMessage(const std::string& name) {

@@ -1,7 +1,7 @@
 #include "game/dispatch.h"
 
-#include "dialogs/high_score_store.h"
 #include "platform/host.h"
+#include "platform/store_error.h"
 #include "platform/str_to_int.h"
 
 namespace korvalo {
