@@ -98,18 +98,28 @@ TEST(ViewMenu, TheScaleAskedForOnTheCommandLineWinsForItsRunAndAChoiceInItIsKept
   EXPECT_EQ(next.View()->size(), ClientAt(4));
 }
 
-TEST(ViewMenu, AStoredValueThatCannotBeUsedGivesTheFirstStartSize) {
+// A stored value that cannot be used is left aside: the size of a first start, no full screen.
+TEST(ViewMenu, AStoredValueIsUsedOnlyWhenItIsASizeOrATruthValue) {
   const int firstStart = FirstStartScale(
       QGuiApplication::primaryScreen()->availableGeometry().size(), QMenuBar().sizeHint().height());
-  for (const char* text : {"[2.0]\nAnsicht\\Groesse=abc\nAnsicht\\Vollbild=vielleicht\n",
-                           "[2.0]\nAnsicht\\Groesse=0\n", "[2.0]\nAnsicht\\Groesse=9\n",
-                           "[2.0]\nAnsicht\\Groesse=@ByteArray(2)\n",
-                           "[2.0]\nAnsicht\\Groesse=2, 3\nAnsicht\\Vollbild=1\n"}) {
+  ASSERT_NE(firstStart, 3);
+  struct Case {
+    const char* text;
+    int scale;
+    bool fullScreen;
+  };
+  for (const Case& c :
+       {Case{"[2.0]\nAnsicht\\Groesse=3\nAnsicht\\Vollbild=true\n", 3, true},
+        Case{"[2.0]\nAnsicht\\Groesse=abc\nAnsicht\\Vollbild=vielleicht\n", firstStart, false},
+        Case{"[2.0]\nAnsicht\\Groesse=0\n", firstStart, false},
+        Case{"[2.0]\nAnsicht\\Groesse=9\n", firstStart, false},
+        Case{"[2.0]\nAnsicht\\Groesse=@ByteArray(3)\n", firstStart, false},
+        Case{"[2.0]\nAnsicht\\Groesse=3, 3\nAnsicht\\Vollbild=1\n", firstStart, false}}) {
     SettingsFile settings;
-    settings.Write(text);
+    settings.Write(c.text);
     App run(settings);
-    EXPECT_EQ(run.View()->Scale(), firstStart) << text;
-    EXPECT_FALSE(run.View()->Filling()) << text;
+    EXPECT_EQ(run.View()->Scale(), c.scale) << c.text;
+    EXPECT_EQ(run.View()->Filling(), c.fullScreen) << c.text;
   }
 }
 
