@@ -206,6 +206,26 @@ TEST(ViewMenu, FullScreenCentresThePictureOnBlackBelowTheMenuBar) {
   }
 }
 
+// A change repaints only its own area; in full screen that area lies on the centred picture.
+TEST(ViewMenu, ChangesInFullScreenReachTheCentredPicture) {
+  SettingsFile settings;
+  App run(settings);
+  run.Window().FullScreenAction()->trigger();
+  QTest::qWait(20);
+  const auto onScreen = [&run] {
+    const QWidget* view = run.View();
+    const QPixmap whole = QGuiApplication::primaryScreen()->grabWindow(view->window()->winId());
+    const QRect area(view->mapTo(view->window(), QPoint(0, 0)), view->size());
+    return whole.toImage().copy(area).convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage rectangles = onScreen();
+  run.Window().ActionOf(run.app.Form().Ellipsen1)->trigger();
+  QTest::qWait(20);
+  const QImage ellipses = onScreen();
+  ASSERT_NE(rectangles, ellipses) << "the walls did not change on the screen";
+  EXPECT_EQ(ellipses, run.Grab()) << "the screen differs from a full repaint";
+}
+
 TEST(ViewMenu, F11ReachesTheGameFirstAndThenTurnsFullScreenOnAndOff) {
   SettingsFile settings;
   App run(settings);
