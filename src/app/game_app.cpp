@@ -4,18 +4,19 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "game/dispatch.h"
 #include "app/game_settings.h"
 #include "app/game_view.h"
+#include "game/dispatch.h"
 
 namespace korvalo {
 
-GameApp::GameApp(std::vector<std::string> args, std::unique_ptr<HighScoreStore> store)
+GameApp::GameApp(std::vector<std::string> args, std::unique_ptr<HighScoreStore> store,
+                 std::unique_ptr<HighScoreStore> viewStore)
     : timers_([this](const std::function<void()>& handler) { Dispatch(host_, handler); }),
       store_(std::move(store)),
       form_(Form1Services{timers_, host_, surface_, random_, *store_, std::move(args),
                           DataDirectory()}),
-      window_(form_, surface_, host_),
+      window_(form_, surface_, host_, std::move(viewStore)),
       form2_(form_, timers_, CheatAccessCode()),
       form3_(form_, timers_),
       form4_(*store_) {

@@ -24,7 +24,9 @@ namespace korvalo {
 // built on, in the order they are needed. A QApplication must exist first.
 class GameApp {
  public:
-  GameApp(std::vector<std::string> args, std::unique_ptr<HighScoreStore> store);
+  // The window's size from the menu "Ansicht" is kept in `viewStore`, not at all without one.
+  GameApp(std::vector<std::string> args, std::unique_ptr<HighScoreStore> store,
+          std::unique_ptr<HighScoreStore> viewStore = nullptr);
 
   TForm1& Form() { return form_; }
   MainWindow& Window() { return window_; }

@@ -55,9 +55,7 @@ QRect ScaledOutward(const QRect& r, qreal factor) {
 }  // namespace
 
 GameView::GameView(const TForm1& form, Surface& surface, QWidget* parent)
-    : QWidget(parent),
-      form_(form),
-      surface_(surface) {
+    : QWidget(parent), form_(form), surface_(surface) {
   FitSize();
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -70,36 +68,80 @@ void GameView::SetScale(int scale) {
   update();
 }
 
-int GameView::BlockSize(qreal devicePixelRatio) const {
+QSize GameView::DeviceSize(qreal devicePixelRatio) const {
+  return ScaledOutward(rect(), devicePixelRatio).size();
+}
+
+int GameView::BlockSize(qreal devicePixelRatio, QSize device) const {
+  if (filling_) {
+    const int fitting =
+        std::min(device.width() / kGameRect.width(), device.height() / kGameRect.height());
+    return std::max(1, fitting);
+  }
   const int density = std::max(1, static_cast<int>(std::floor(devicePixelRatio + kRatioSlack)));
   return scale_ * density;
 }
 
+QPoint GameView::PictureOrigin(int block, QSize device) const {
+  if (!filling_) return {0, 0};
+  const QSize spare = device - kGameRect.size() * block;
+  return {std::max(0, spare.width() / 2), std::max(0, spare.height() / 2)};
+}
+
+QSize GameView::SizeAt(int scale) const {
+  const qreal ratio = devicePixelRatioF();
+  const int density = std::max(1, static_cast<int>(std::floor(ratio + kRatioSlack)));
+  const QRect device(QPoint(0, 0), kGameRect.size() * std::clamp(scale, 1, kMaxScale) * density);
+  return ScaledOutward(device, 1 / ratio - kRatioSlack).size();
+}
+
+void GameView::SetFilling(bool filling) {
+  filling_ = filling;
+  if (filling_) {
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else {
+    FitSize();
+  }
+  update();
+}
+
 void GameView::FitSize() {
   fittedPixelRatio_ = devicePixelRatioF();
-  const int block = BlockSize(fittedPixelRatio_);
-  const QRect device(QPoint(0, 0), kGameRect.size() * block);
-  setFixedSize(ScaledOutward(device, 1 / fittedPixelRatio_ - kRatioSlack).size());
+  if (!filling_) setFixedSize(SizeAt(scale_));
 }
 
 QRect GameView::ViewAreaOf(const QRect& gameArea) const {
   const qreal ratio = devicePixelRatioF();
-  return ScaledOutward(gameArea, BlockSize(ratio) / ratio);
+  const QSize device = DeviceSize(ratio);
+  const int block = BlockSize(ratio, device);
+  const QRect onDevice(gameArea.topLeft() * block + PictureOrigin(block, device),
+                       gameArea.size() * block);
+  return ScaledOutward(onDevice, 1 / ratio);
 }
 
 void GameView::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   // The device actually painted: the screen's backing store, or an image when grabbed.
   const qreal ratio = p.paintEngine()->paintDevice()->devicePixelRatioF();
-  const int block = BlockSize(ratio);
+  const QSize device = DeviceSize(ratio);
+  const int block = BlockSize(ratio, device);
+  const QPoint origin = PictureOrigin(block, device);
   // From here on one unit is one device pixel, so an enlarged block lands exactly on the grid.
   p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
 
   std::vector<QRect> gameAreas;
   for (const QRect& area : event->region()) {
-    const QRect inGame = DividedOutward(ScaledOutward(area, ratio), block) & kGameRect;
+    const QRect onDevice = ScaledOutward(area, ratio).translated(-origin);
+    const QRect inGame = DividedOutward(onDevice, block) & kGameRect;
     if (!inGame.isEmpty()) gameAreas.push_back(inGame);
   }
+  // Black around the picture: in full screen, and beside it where the screen's pixel ratio is
+  // not whole.
+  const QRect picture(origin, kGameRect.size() * block);
+  const QRegion around = QRegion(QRect(QPoint(0, 0), device)) - picture;
+  for (const QRect& r : around) p.fillRect(r, Qt::black);
+  p.translate(origin);
   if (block == 1) {
     // One screen pixel per game pixel: composed straight onto the screen, with no second copy of
     // the window in memory.
@@ -111,14 +153,6 @@ void GameView::paintEvent(QPaintEvent* event) {
       for (const QRect& area : gameAreas) ComposeWindow(framePainter, form_, surface_, area);
     }
     for (const QRect& area : gameAreas) Present(p, area, block);
-  }
-
-  // A screen whose pixel ratio is not whole leaves a sliver beside the picture.
-  const QSize picture = kGameRect.size() * block;
-  const QSize device = ScaledOutward(rect(), ratio).size();
-  if (device.width() > picture.width() || device.height() > picture.height()) {
-    const QRegion sliver = QRegion(QRect(QPoint(0, 0), device)) - QRect(QPoint(0, 0), picture);
-    for (const QRect& r : sliver) p.fillRect(r, Qt::black);
   }
 
   // Moved to a screen of another density: take the size that fits it.

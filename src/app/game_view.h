@@ -19,6 +19,9 @@ class Surface;
 // square block of screen pixels, so the pixel art stays sharp and the game keeps its own 565 x 434
 // coordinates. The enlargement is the player's scale times the whole part of the screen's device
 // pixel ratio; menus and dialogs follow the toolkit's own scaling.
+//
+// In full screen the view takes whatever room the window gives it and shows the picture at the
+// largest whole-number enlargement that fits, centred on black.
 class GameView : public QWidget {
  public:
   GameView(const TForm1& form, Surface& surface, QWidget* parent = nullptr);
@@ -26,13 +29,23 @@ class GameView : public QWidget {
   // The player's enlargement, 1 for none. The view takes the size it needs at once.
   void SetScale(int scale);
   int Scale() const { return scale_; }
+  // The fixed size the view takes at this scale on its screen.
+  QSize SizeAt(int scale) const;
+  // On: any size, the picture as large as fits and centred. Off: the fixed size of the scale.
+  void SetFilling(bool filling);
+  bool Filling() const { return filling_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // Screen pixels per game pixel on a device with this pixel ratio.
-  int BlockSize(qreal devicePixelRatio) const;
+  // Screen pixels per game pixel on a device with this pixel ratio, for a view this many device
+  // pixels large.
+  int BlockSize(qreal devicePixelRatio, QSize device) const;
+  // Where the picture's top-left corner lies on the device, for a view this large.
+  QPoint PictureOrigin(int block, QSize device) const;
+  // The view's own size in device pixels.
+  QSize DeviceSize(qreal devicePixelRatio) const;
   // The fixed size that holds the enlarged picture on the view's screen.
   void FitSize();
   // Puts one area of the composed frame on the screen enlarged.
@@ -43,6 +56,7 @@ class GameView : public QWidget {
   const TForm1& form_;
   Surface& surface_;
   int scale_ = 1;
+  bool filling_ = false;
   qreal fittedPixelRatio_ = 1;
   // The window at its own size, composed before it is enlarged; made with the first enlarged paint.
   QImage frame_;

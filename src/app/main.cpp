@@ -18,9 +18,16 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr const char* kScaleVariable = "KORVALO_SCALE";
 
-// The player's enlargement of the game view: "--scale N" first, then KORVALO_SCALE, else 1. A bad
-// option stops the program; a bad variable, which may sit in a session for good, is only noted.
-std::optional<int> RequestedScale(std::vector<std::string>& args) {
+// The enlargement asked for on this run: "--scale N" first, then KORVALO_SCALE; nothing when
+// neither is given, and the window then takes the size the player chose from the menu before.
+// A bad option stops the program; a bad variable, which may sit in a session for good, is only
+// noted.
+struct ScaleRequest {
+  bool valid = true;
+  std::optional<int> scale;
+};
+
+ScaleRequest RequestedScale(std::vector<std::string>& args) {
   const korvalo::ScaleOption option = korvalo::TakeScaleOption(args);
   if (option.given) {
     const std::optional<int> scale = korvalo::ParseScale(option.value);
@@ -28,15 +35,16 @@ std::optional<int> RequestedScale(std::vector<std::string>& args) {
       std::fprintf(stderr, "korvalo2: --scale takes a whole number from 1 to %d, not '%s'\n",
                    korvalo::kMaxScale, option.value.c_str());
     }
-    return scale;
+    return {scale.has_value(), scale};
   }
   const char* variable = std::getenv(kScaleVariable);
-  if (variable == nullptr || *variable == '\0') return 1;
+  if (variable == nullptr || *variable == '\0') return {};
   const std::optional<int> scale = korvalo::ParseScale(variable);
-  if (scale) return scale;
-  std::fprintf(stderr, "korvalo2: ignoring %s='%s', not a whole number from 1 to %d\n",
-               kScaleVariable, variable, korvalo::kMaxScale);
-  return 1;
+  if (!scale) {
+    std::fprintf(stderr, "korvalo2: ignoring %s='%s', not a whole number from 1 to %d\n",
+                 kScaleVariable, variable, korvalo::kMaxScale);
+  }
+  return {true, scale};
 }
 
 // For profiling the start: ends the program as soon as the view has painted its first frame.
@@ -63,15 +71,16 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.korvalo.Korvalo2"));
   QApplication::setWindowIcon(korvalo::AppIcon());
   std::vector<std::string> args(argv + 1, argv + argc);
-  const std::optional<int> scale = RequestedScale(args);
-  if (!scale) return kUsageError;
+  const ScaleRequest scale = RequestedScale(args);
+  if (!scale.valid) return kUsageError;
   korvalo::InstallFontStandIns();
-  korvalo::GameApp game(args, std::make_unique<korvalo::SettingsHighScoreStore>());
-  game.Window().View()->SetScale(*scale);
+  // The window's size is kept beside the high-score table, in a store of its own.
+  korvalo::GameApp game(args, std::make_unique<korvalo::SettingsHighScoreStore>(),
+                        std::make_unique<korvalo::SettingsHighScoreStore>());
   QuitAfterFirstPaint quitter;
   if (qEnvironmentVariableIsSet("KORVALO_QUIT_AFTER_FIRST_FRAME")) {
     game.Window().View()->installEventFilter(&quitter);
   }
-  game.Window().show();
+  game.Window().ShowAtStart(scale.scale);
   return QApplication::exec();
 }

@@ -4,13 +4,15 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <algorithm>
 
-#include "game/dispatch.h"
 #include "app/game_view.h"
 #include "app/key_codes.h"
 #include "app/key_recorder.h"
+#include "game/dispatch.h"
 #include "game/form1.h"
 
 namespace korvalo {
@@ -19,20 +21,30 @@ namespace {
 
 constexpr QPoint kPlaceOnScreen(308, 197);
 
+// Shown in the menu's right-hand column beside a size that the screen cannot hold.
+const QString kDoesNotFit = QStringLiteral("passt nicht auf den Bildschirm");
+
+QString SizeCaption(int scale) {
+  return QStringLiteral("Größe %1×").arg(scale);
+}
+
 }  // namespace
 
-MainWindow::MainWindow(TForm1& form, Surface& surface, Host& host)
+MainWindow::MainWindow(TForm1& form, Surface& surface, Host& host,
+                       std::unique_ptr<HighScoreStore> viewStore)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       form_(form),
       host_(host),
-      view_(new GameView(form, surface, this)) {
+      view_(new GameView(form, surface, this)),
+      viewSettings_(std::move(viewStore)) {
   setWindowTitle(QStringLiteral("Korvalo 2"));
   setCentralWidget(view_);
   for (const TMenuItem* top : form_.MainMenu1.Items()) {
     QMenu* menu = menuBar()->addMenu(QString::fromStdString(top->Caption()));
     BuildMenu(menu, *top);
   }
+  BuildViewMenu(menuBar()->addMenu(QStringLiteral("Ansicht")));
   layout()->setSizeConstraint(QLayout::SetFixedSize);
   move(kPlaceOnScreen);
   view_->setFocus();
@@ -82,6 +94,110 @@ void MainWindow::SyncMenu() {
   }
 }
 
+void MainWindow::BuildViewMenu(QMenu* menu) {
+  connect(menu, &QMenu::aboutToShow, this, [this] { SyncViewMenu(); });
+  auto* sizes = new QActionGroup(menu);
+  // None is checked while the command line asks for a size the menu does not offer.
+  sizes->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+  for (int scale = 1; scale <= kMenuScales; ++scale) {
+    QAction* action = menu->addAction(SizeCaption(scale));
+    action->setCheckable(true);
+    sizes->addAction(action);
+    connect(action, &QAction::triggered, this, [this, scale] { ChooseScale(scale); });
+    sizeActions_.at(static_cast<size_t>(scale - 1)) = action;
+  }
+  menu->addSeparator();
+  fullScreenAction_ = menu->addAction(QStringLiteral("Vollbild"));
+  fullScreenAction_->setCheckable(true);
+  connect(fullScreenAction_, &QAction::triggered, this,
+          [this] { SetFullScreen(!view_->Filling()); });
+  SyncViewMenu();
+}
+
+void MainWindow::SyncViewMenu() {
+  for (int scale = 1; scale <= kMenuScales; ++scale) {
+    QAction* action = SizeAction(scale);
+    action->setChecked(view_->Scale() == scale);
+    // Text after a tab stands in the column of shortcuts, so the caption stays as it is.
+    action->setText(Fits(scale) ? SizeCaption(scale) : SizeCaption(scale) + '\t' + kDoesNotFit);
+  }
+  fullScreenAction_->setChecked(view_->Filling());
+}
+
+bool MainWindow::Fits(int scale) const {
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize window = view_->SizeAt(scale) + QSize(0, menuBar()->sizeHint().height()) + frame;
+  const QSize free = screen()->availableGeometry().size();
+  return window.width() <= free.width() && window.height() <= free.height();
+}
+
+void MainWindow::ShowAtStart(std::optional<int> requestedScale) {
+  const ViewSettings::Stored stored =
+      requestedScale ? ViewSettings::Stored{requestedScale, false} : viewSettings_.Load();
+  const int firstStart =
+      FirstStartScale(screen()->availableGeometry().size(), menuBar()->sizeHint().height());
+  view_->SetScale(stored.scale.value_or(firstStart));
+  if (stored.fullScreen) {
+    ApplyFullScreen(true);
+  } else {
+    KeepOnScreen();
+    show();
+  }
+  SyncViewMenu();
+}
+
+void MainWindow::ChooseScale(int scale) {
+  ApplyFullScreen(false);
+  view_->SetScale(scale);
+  KeepOnScreen();
+  SyncViewMenu();
+  SaveView();
+}
+
+void MainWindow::SetFullScreen(bool on) {
+  ApplyFullScreen(on);
+  SyncViewMenu();
+  SaveView();
+}
+
+// Full screen lifts the fixed size of the window and the view, which take the whole screen; the
+// window keeps its menu bar. Back in a window, both are fixed again at the chosen size.
+void MainWindow::ApplyFullScreen(bool on) {
+  if (on == view_->Filling()) return;
+  if (on) {
+    windowedPlace_ = pos();
+    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
+    view_->SetFilling(true);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showFullScreen();
+    // A desktop without a window manager leaves the state to the program: the window covers the
+    // screen itself. Under a window manager this is the place it gets anyway.
+    setGeometry(screen()->geometry());
+  } else {
+    showNormal();
+    view_->SetFilling(false);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(windowedPlace_);
+    KeepOnScreen();
+  }
+}
+
+void MainWindow::KeepOnScreen() {
+  if (view_->Filling()) return;
+  layout()->activate();  // the window takes the view's new size now
+  const QRect free = screen()->availableGeometry();
+  const QRect frame = frameGeometry();
+  const QPoint inside(
+      std::max(free.left(), std::min(frame.left(), free.left() + free.width() - frame.width())),
+      std::max(free.top(), std::min(frame.top(), free.top() + free.height() - frame.height())));
+  if (inside != frame.topLeft()) move(inside);
+}
+
+void MainWindow::SaveView() {
+  viewSettings_.Save({view_->Scale(), view_->Filling()});
+}
+
 QAction* MainWindow::ActionOf(const TMenuItem& item) const {
   for (const auto& [it, action] : actions_) {
     if (it == &item) return action;
@@ -107,10 +223,15 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   Dispatch(host_, [this, key] { form_.FormKeyDown(key); });
   if (recorder != nullptr) recorder->KeyHandled(key);
   SyncMenu();
+  // Full screen is not a menu shortcut, which would keep the key from the game: the game has had
+  // it, and stopped the player as it does for any key not its own.
+  if (event->key() == Qt::Key_F11 && !event->isAutoRepeat()) SetFullScreen(!view_->Filling());
   event->accept();
 }
 
 // Tab is a key of the game like any other, not a move between controls.
-bool MainWindow::focusNextPrevChild(bool /*next*/) { return false; }
+bool MainWindow::focusNextPrevChild(bool /*next*/) {
+  return false;
+}
 
 }  // namespace korvalo

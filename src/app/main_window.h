@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
+#include <memory>
+#include <optional>
 #include <vector>
+
+#include "app/view_settings.h"
 
 class QAction;
 class QMenu;
@@ -14,15 +19,32 @@ class Surface;
 class TForm1;
 class TMenuItem;
 
-// The game's window: fixed client area of 565 x 434 below the menu bar, close box only. Every key
-// goes to the game's key handler first; menu commands and keys pass the dispatch boundary.
+// The game's window: fixed client area of 565 x 434 below the menu bar (or a whole multiple of
+// it), close box only. Every key goes to the game's key handler first; menu commands and keys pass
+// the dispatch boundary. After the game's own menus comes "Ansicht", the window's size and full
+// screen, which the window keeps in `viewStore` between runs (none: not kept).
 class MainWindow : public QMainWindow {
  public:
-  MainWindow(TForm1& form, Surface& surface, Host& host);
+  MainWindow(TForm1& form, Surface& surface, Host& host,
+             std::unique_ptr<HighScoreStore> viewStore = nullptr);
 
   GameView* View() const { return view_; }
   // The Qt action that stands for a menu item of the game.
   QAction* ActionOf(const TMenuItem& item) const;
+  // The items of "Ansicht": "Größe 1×" .. "Größe 4×" and "Vollbild".
+  QAction* SizeAction(int scale) const { return sizeActions_.at(static_cast<size_t>(scale - 1)); }
+  QAction* FullScreenAction() const { return fullScreenAction_; }
+
+  // Shows the window for the first time: at `requestedScale` (from the command line or the
+  // environment) when given, windowed; else as the last run left it; else at the size that suits
+  // the screen.
+  void ShowAtStart(std::optional<int> requestedScale);
+  // The menu's commands: a size (which also leaves full screen) and full screen on or off. Each
+  // is kept for the next start.
+  void ChooseScale(int scale);
+  void SetFullScreen(bool on);
+  // Whether the window at this scale fits the free area of its screen, frame and menu included.
+  bool Fits(int scale) const;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -31,14 +53,27 @@ class MainWindow : public QMainWindow {
 
  private:
   void BuildMenu(QMenu* menu, const TMenuItem& item);
+  void BuildViewMenu(QMenu* menu);
   // The menu shows the game's checks and visibility as they are now.
   void SyncMenu();
+  // "Ansicht" shows the size and full screen as they are now, and which sizes do not fit.
+  void SyncViewMenu();
+  void SaveView();
+  // Full screen on or off, without keeping it.
+  void ApplyFullScreen(bool on);
+  // A window grown past the screen's free area is moved back into it as far as it can go.
+  void KeepOnScreen();
 
   TForm1& form_;
   Host& host_;
   GameView* view_;
   bool shown_ = false;
   std::vector<std::pair<const TMenuItem*, QAction*>> actions_;
+  ViewSettings viewSettings_;
+  std::array<QAction*, kMenuScales> sizeActions_{};
+  QAction* fullScreenAction_ = nullptr;
+  // Where the window stood before full screen, to go back there.
+  QPoint windowedPlace_;
 };
 
 }  // namespace korvalo

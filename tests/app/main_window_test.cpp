@@ -37,7 +37,7 @@ TEST(MainWindow, MenusCarryTheGamesItemsAndTheirChecks) {
   MainWindow& w = r.app.Window();
   QStringList titles;
   for (QAction* a : w.menuBar()->actions()) titles << a->text();
-  EXPECT_EQ(titles, (QStringList{"Datei", "Optionen"}));
+  EXPECT_EQ(titles, (QStringList{"Datei", "Optionen", "Ansicht"}));
   EXPECT_FALSE(w.ActionOf(form.NchsterLevel1)->isVisible());
   EXPECT_TRUE(w.ActionOf(form.ll)->isChecked());
 
@@ -59,11 +59,10 @@ TEST(MainWindow, KeysReachTheGameAsVirtualKeyCodes) {
     Qt::KeyboardModifiers mods;
     int dx, dy;
   };
-  for (const Case& c : {Case{Qt::Key_Right, Qt::NoModifier, 7, 0},
-                        Case{Qt::Key_Home, Qt::NoModifier, -7, -7},
-                        Case{Qt::Key_9, Qt::KeypadModifier, 7, -7},
-                        Case{Qt::Key_1, Qt::KeypadModifier, -7, 7},
-                        Case{Qt::Key_X, Qt::NoModifier, 0, 0}}) {
+  for (const Case& c :
+       {Case{Qt::Key_Right, Qt::NoModifier, 7, 0}, Case{Qt::Key_Home, Qt::NoModifier, -7, -7},
+        Case{Qt::Key_9, Qt::KeypadModifier, 7, -7}, Case{Qt::Key_1, Qt::KeypadModifier, -7, 7},
+        Case{Qt::Key_X, Qt::NoModifier, 0, 0}}) {
     QTest::keyClick(r.app.Window().View(), c.key, c.mods);
     EXPECT_EQ(form.PlayerDX, c.dx);
     EXPECT_EQ(form.PlayerDY, c.dy);

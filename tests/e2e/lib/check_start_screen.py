@@ -9,10 +9,9 @@ from screen import game_origin, GREEN, OUTLINE, STRIP_TOP, Screen, digit_faults
 
 BLACK = (0, 0, 0)
 
-def main():
-    png, window = sys.argv[1], sys.argv[2]
-    screen = Screen(png)
-    ox, oy = game_origin(screen, window)
+
+def start_screen_faults(screen, ox, oy):
+    """What differs from the freshly started game's client area at (ox, oy) of the screen."""
     failures = []
 
     def expect(x, y, color, what):
@@ -47,6 +46,14 @@ def main():
     if screen.count(ox + 500, oy + 418, 40, 12, (0, 0, 0x80)) < 100:
         failures.append("the beam bar is not full")
 
+    return failures
+
+
+def main():
+    png, window = sys.argv[1], sys.argv[2]
+    screen = Screen(png)
+    ox, oy = game_origin(screen, window)
+    failures = start_screen_faults(screen, ox, oy)
     if failures:
         print("\n".join(failures))
         sys.exit(1)

@@ -65,6 +65,26 @@ class Screen:
         return b"".join(self.data[3 * (y * self.width + left):3 * (y * self.width + left + width)]
                         for y in range(top, top + height))
 
+    def shrunk(self, left, top, width, height, block):
+        """The area at 1/block of its size, one pixel for each block x block square, when every
+        such square is of one colour (an enlarged picture); None when a square is not."""
+        small = bytearray()
+        for y in range(top, top + height - block + 1, block):
+            row = self.area(left, y, width, 1)
+            if any(self.area(left, y + dy, width, 1) != row for dy in range(1, block)):
+                return None
+            step = 3 * block
+            for dx in range(1, block):
+                if any(row[3 * dx + c::step] != row[c::step] for c in range(3)):
+                    return None
+            line = bytearray(3 * (width // block))
+            for c in range(3):
+                line[c::3] = row[c::step][:width // block]
+            small += line
+        shot = Screen.__new__(Screen)
+        shot.width, shot.height, shot.data = width // block, height // block, bytes(small)
+        return shot
+
     def client_origin(self, window_x, window_y):
         """The top-left pixel of the top wall's outline: the client area's corner."""
         for y in range(window_y, min(window_y + 120, self.height)):

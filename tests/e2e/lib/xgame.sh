@@ -1,6 +1,7 @@
 # Shared by the end-to-end tests: a private X server, the game started in a scratch folder with its
 # own configuration folder, the game's window found, screenshots taken.
-# Source it with the game's path in $1; it sets $work, $window and DISPLAY.
+# Source it with the game's path in $1; it sets $work, $window and DISPLAY. The screen is
+# 1024x768 unless E2E_SCREEN names another size (such as 1920x1200) before it is sourced.
 set -euo pipefail
 game=$1
 lib=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -17,7 +18,7 @@ for _ in $(seq 50); do
 done
 export DISPLAY=:$n XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
 export E2E_WORK=$work
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb "$DISPLAY" -screen 0 "${E2E_SCREEN:-1024x768}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 # The Python that runs the checks, found once: a version manager's python3 wrapper can take a

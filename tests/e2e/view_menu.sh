@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The menu "Ansicht" on a 1920x1200 screen: the first start takes 1×, "Größe 2×" doubles the
+# window and its picture.
+E2E_SCREEN=1920x1200
+source "$(dirname "$0")/lib/xgame.sh"
+start_game
+sleep 0.5
+"$python" "$lib/view_menu.py" "$window"
+# The next start comes back at the size chosen.
+stop_game
+start_game
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+if [ "$WIDTH" != 1130 ]; then
+  echo "FAIL: the next start is $WIDTH wide, not 1130"
+  exit 1
+fi
+echo "the next start is 1130 wide again"
