@@ -1,6 +1,6 @@
 // The key-script reader over any text: it reads a script or names a line of the text it cannot
 // read, and a script it reads, written again as the recorder writes it, reads back to the same
-// keys at the same ticks.
+// keys at the same ticks and the same timer phases.
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -23,6 +23,13 @@ void CheckWrittenAgain(const KeyScript& script) {
   if (again.keys.size() != script.keys.size()) std::abort();
   for (std::size_t i = 0; i < again.keys.size(); ++i) {
     if (again.keys[i].tick != script.keys[i].tick || again.keys[i].key != script.keys[i].key) {
+      std::abort();
+    }
+  }
+  if (again.phases.size() != script.phases.size()) std::abort();
+  for (std::size_t i = 0; i < again.phases.size(); ++i) {
+    if (again.phases[i].timer != script.phases[i].timer ||
+        again.phases[i].ms != script.phases[i].ms) {
       std::abort();
     }
   }

@@ -32,6 +32,7 @@ class GameApp {
   MainWindow& Window() { return window_; }
   Surface& GetSurface() { return surface_; }
   QtHost& GetHost() { return host_; }
+  QtTimerService& Timers() { return timers_; }
   TForm2& Form2() { return form2_; }
   TForm3& Form3() { return form3_; }
   TForm4& Form4() { return form4_; }

@@ -91,10 +91,27 @@ void KeyRecorder::TimerSwitched(bool running, std::int32_t tick) {
 
 void KeyRecorder::StepTaken() {
   FollowLevelStart(true);
+  if (form_.PlayTicks == 1 && !complete_) NotePhases();
   if (complete_ || !form_.win.Enabled()) return;
   // This step won the level: the recording is complete.
   complete_ = true;
   lines_.push_back("# won at tick " + std::to_string(form_.PlayTicks + offset_));
+  Write();
+}
+
+// At the first step, the instant of tick 1 + offset: where the timers that beat on their own
+// have their first tick after tick 0, as 1 to one interval.
+void KeyRecorder::NotePhases() {
+  const std::int64_t sinceTickZero = (std::int64_t{1} + offset_) * kTickMs;
+  std::vector<std::string> phases;
+  for (const TTimer* timer : {&form_.bi, &form_.Timer5}) {
+    const std::optional<std::int64_t> next = timer->NextTickIn();
+    const std::int64_t interval = std::max(timer->Interval(), 1);
+    if (!next) continue;
+    const std::int64_t phase = ((*next + sinceTickZero - 1) % interval + interval) % interval + 1;
+    phases.push_back(PhaseLine(timer->Name(), phase));
+  }
+  lines_.insert(lines_.begin(), phases.begin(), phases.end());
   Write();
 }
 

@@ -80,6 +80,19 @@ inline std::optional<std::uint16_t> ScriptKeyOf(std::string_view name) {
   return std::nullopt;
 }
 
+// ---- Timer phases of a key script
+// ----------------------------------------------------------------- The timers that do not start
+// with the level's play (the pads' `bi`, the periodic repaint `Timer5`) beat from whenever they
+// were last switched on. A recording notes where their beat stood, "phase bi 370": the first tick
+// of `bi` comes 370 ms after the instant of tick 0, then one every interval. A script without such
+// a line leaves the timer as the replay's window starts it.
+inline constexpr std::string_view kPhaseWord = "phase";
+inline constexpr std::array<std::string_view, 2> kPhasedTimers{"bi", "Timer5"};
+
+inline std::string PhaseLine(std::string_view timer, std::int64_t ms) {
+  return std::string(kPhaseWord) + " " + std::string(timer) + " " + std::to_string(ms);
+}
+
 // ---- The recorder -------------------------------------------------------------------------------
 // Writes the keys a player presses, with their ticks, as a key script that `kvl play` replays.
 //
@@ -89,6 +102,9 @@ inline std::optional<std::uint16_t> ScriptKeyOf(std::string_view name) {
 // the cheat console open) game time goes on: such keys are counted on in 100 ms steps of the wall
 // clock, and the first step after the game goes on again is one tick after the key that resumed
 // it, as a restarted timer takes a whole interval.
+//
+// The phases of `bi` and `Timer5` are written at the level's first step, so that a replay starts
+// them where they stood: a run through the pads replays to the same end.
 //
 // The file holds one level: a new game starts it afresh, and once the level is won it is complete
 // and the recorder stops. It is written anew after every key, so it survives a closed window.
@@ -123,6 +139,7 @@ class KeyRecorder {
   void AddKey(std::int32_t tick, std::uint16_t key);
   std::string LevelFile() const;
   void TimerSwitched(bool running, std::int32_t tick);
+  void NotePhases();
   void Write();
 
   TForm1& form_;

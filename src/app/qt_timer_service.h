@@ -1,39 +1,42 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 #include <cstdint>
-#include <cstdio>
-#include <functional>
-#include <unordered_map>
+#include <optional>
 
-#include "platform/timer.h"
-
-class QTimer;
+#include "platform/timer_scheduler.h"
 
 namespace korvalo {
 
-// Runs the game's timers on precise QTimers. Each tick goes through `dispatch`, the event
-// boundary. Qt never re-enters the handler of a timer whose tick is still running.
-class QtTimerService : public QObject, public TimerService {
+// The game's timer scheduler on the wall clock: one precise single-shot QTimer wakes it at the
+// next due instant (milliseconds since this object was made), and every tick goes through
+// `dispatch`, the event boundary. The wake-up is armed before each handler runs: Qt does not
+// deliver a timer's tick again while its slot still runs, and a box opened inside a tick (a lost
+// life, the high-score offer) must not stop the other timers.
+class QtTimerService : public QObject, public TimerScheduler {
  public:
-  explicit QtTimerService(std::function<void(const std::function<void()>&)> dispatch);
+  explicit QtTimerService(DispatchFn dispatch);
   ~QtTimerService() override;
 
-  void Add(TTimer& timer) override;
-  void Remove(TTimer& timer) override;
-  void Start(TTimer& timer) override;
-  void Stop(TTimer& timer) override;
+ protected:
+  std::int64_t CurrentTime() override;
+  void NextDueMoved() override;
+  void Fire(TTimer& timer) override;
 
  private:
-  struct Running {
-    QTimer* timer;
-    std::int64_t startedUs;  // boot-time clock at the last start, for the lateness of ticks
-  };
-  // For bench/measure: when the tick came and how late it is against the timer's ideal beat.
-  void RecordTick(std::FILE* log, const TTimer& timer) const;
+  void Wake();
+  void Arm();
 
-  std::function<void(const std::function<void()>&)> dispatch_;
-  std::unordered_map<const TTimer*, Running> timers_;
+  DispatchFn dispatch_;
+  QElapsedTimer clock_;
+  QTimer wake_;
+  std::optional<std::int64_t> armedFor_;
+  // A key or menu command that switches several timers on reads the clock once, so they share
+  // their beat; the reading is dropped when control is back in an event loop.
+  std::optional<std::int64_t> eventTime_;
+  bool shutting_ = false;
 };
 
 }  // namespace korvalo

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace korvalo {
 
 class TTimer;
 
-// What runs the timers: Qt in the game, a virtual clock in the tests. Both keep the same rules:
-// switching a timer on starts a fresh interval, ticks never pile up (at most one late tick per
-// timer), and timers due at the same instant fire in the order they were created.
+// What runs the timers: the timer scheduler, on the wall clock in the game and moved by hand in
+// the tests. Switching a timer on starts a fresh interval, ticks never pile up (at most one late
+// tick per timer), and timers due at the same instant fire in the order they were created.
 class TimerService {
  public:
   virtual ~TimerService() = default;
@@ -17,6 +19,8 @@ class TimerService {
   virtual void Remove(TTimer& timer) = 0;
   virtual void Start(TTimer& timer) = 0;   // a fresh interval from now
   virtual void Stop(TTimer& timer) = 0;
+  // Milliseconds from the current instant to the timer's next tick; none while it is off.
+  virtual std::optional<std::int64_t> NextTickIn(const TTimer& timer) const = 0;
 };
 
 // A timer of a window: Interval in milliseconds, Enabled, and the OnTimer handler.
@@ -36,6 +40,9 @@ class TTimer {
   void Toggle() { SetEnabled(!enabled_); }
   // A new interval of a running timer starts afresh.
   void SetInterval(int interval);
+
+  // Milliseconds from the current instant to the next tick; none while the timer is off.
+  std::optional<std::int64_t> NextTickIn() const { return service_.NextTickIn(*this); }
 
   // Called by the service when the interval has run out.
   void Fire() const {

@@ -17,14 +17,17 @@ TEST(KeyScript, ReadsKeysTicksAndLinesPastCommentsAndBlankLines) {
   const KeyScript script = Parse(
       "# lev3, by hand\n"
       "\n"
+      "phase Timer5 29630\n"
       "0 Right\n"
       "  12\tpageup   # up the stairs\n"
+      "phase bi 370 # the pads\n"
       "12 p\n"
       "95 F5\n"
       "96 7\n"
       "97 Other\n");
   const std::vector<std::tuple<std::int32_t, std::uint16_t, int>> expected{
-      {0, VK_RIGHT, 3}, {12, VK_PRIOR, 4}, {12, VK_P, 5}, {95, VK_F5, 6}, {96, '7', 7}, {97, 0, 8}};
+      {0, VK_RIGHT, 4}, {12, VK_PRIOR, 5}, {12, VK_P, 7},
+      {95, VK_F5, 8},   {96, '7', 9},      {97, 0, 10}};
   ASSERT_EQ(script.keys.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const auto& [tick, key, line] = expected[i];
@@ -32,6 +35,13 @@ TEST(KeyScript, ReadsKeysTicksAndLinesPastCommentsAndBlankLines) {
     EXPECT_EQ(script.keys[i].key, key) << i;
     EXPECT_EQ(script.keys[i].line, line) << i;
   }
+  ASSERT_EQ(script.phases.size(), 2u);
+  EXPECT_EQ(script.phases[0].timer, "Timer5");
+  EXPECT_EQ(script.phases[0].ms, 29630);
+  EXPECT_EQ(script.phases[1].timer, "bi");
+  EXPECT_EQ(script.phases[1].ms, 370);
+  EXPECT_EQ(script.phases[1].line, 6);
+  EXPECT_EQ(Parse(KeyScriptText(script)).phases.size(), 2u);
   EXPECT_EQ(script.LastTick(), 97);
   EXPECT_EQ(Parse("# nothing\n").LastTick(), 0);
 }
@@ -51,6 +61,11 @@ TEST(KeyScript, BadLinesNameTheirLineAndWhatIsWrong) {
       {"40 Up\n30 Down\n", 2, "tick 30 comes before tick 40 of line 1"},
       {"7 F25\n", 1, "unknown key 'F25'"},
       {"7 F0\n", 1, "unknown key 'F0'"},
+      {"phase Timer1 50\n", 1, "no phase for the timer 'Timer1'"},
+      {"phase bi\n", 1, "expected a timer and milliseconds"},
+      {"phase bi 0\n", 1, "the phase '0' is not a whole number from 1 to 30000"},
+      {"phase bi 30001\n", 1, "the phase '30001'"},
+      {"phase bi 70\n1 Up\nphase bi 80\n", 3, "a second phase for bi (the first is on line 1)"},
   };
   for (const auto& c : cases) {
     try {

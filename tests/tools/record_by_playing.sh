@@ -32,8 +32,11 @@ fail() {
   echo "$1"
   exit 1
 }
-keys=$(grep -v '^#' "$recording" | awk '{print $2}' | tr '\n' ' ')
+keys=$(grep -v -e '^#' -e '^phase ' "$recording" | awk '{print $2}' | tr '\n' ' ')
 [ "$keys" = "Right Down P P Left " ] || fail "recorded keys: '$keys'"
+# lev1 has no pads: only the periodic repaint's phase, somewhere in its 30 s.
+grep -Eq '^phase Timer5 [0-9]+$' "$recording" || fail "no phase of Timer5 in the recording"
+! grep -q '^phase bi' "$recording" || fail "a phase of bi in a level without pads"
 pause=$(grep -v '^#' "$recording" | awk '$2 == "P" {t[n++] = $1} END {print t[1] - t[0]}')
 [ "$pause" -ge 12 ] && [ "$pause" -le 20 ] || fail "the pause lasted $pause ticks"
 "$kvl" play "$data/lev1.kvl" "$recording" --json >"$work/replay.json" ||

@@ -1,5 +1,6 @@
 #include "kvl/key_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -34,6 +35,33 @@ std::uint16_t KeyOf(const std::string& name, int line) {
                                  "F5, a letter or a digit)");
 }
 
+constexpr std::int64_t kLongestPhase = 30000;  // Timer5's interval
+
+TimerPhase PhaseOf(std::istringstream& fields, int line, const KeyScript& script) {
+  std::string timer, msText, extra;
+  if (!(fields >> timer >> msText) || (fields >> extra)) {
+    throw KeyScriptError(line, "expected a timer and milliseconds, as in 'phase bi 370'");
+  }
+  const auto known = std::find(kPhasedTimers.begin(), kPhasedTimers.end(), timer);
+  if (known == kPhasedTimers.end()) {
+    throw KeyScriptError(line, "no phase for the timer '" + timer + "' (only bi and Timer5)");
+  }
+  std::int64_t ms = 0;
+  const auto [end, error] = std::from_chars(msText.data(), msText.data() + msText.size(), ms);
+  if (error != std::errc() || end != msText.data() + msText.size() || ms < 1 ||
+      ms > kLongestPhase) {
+    throw KeyScriptError(line, "the phase '" + msText + "' is not a whole number from 1 to " +
+                                   std::to_string(kLongestPhase));
+  }
+  for (const TimerPhase& p : script.phases) {
+    if (p.timer == timer) {
+      throw KeyScriptError(line, "a second phase for " + timer + " (the first is on line " +
+                                     std::to_string(p.line) + ")");
+    }
+  }
+  return TimerPhase{timer, ms, line};
+}
+
 }  // namespace
 
 KeyScript ParseKeyScript(std::istream& in) {
@@ -43,6 +71,10 @@ KeyScript ParseKeyScript(std::istream& in) {
     std::istringstream fields(WithoutComment(text));
     std::string tickText, name, extra;
     if (!(fields >> tickText)) continue;  // blank or only a comment
+    if (tickText == kPhaseWord) {
+      script.phases.push_back(PhaseOf(fields, line, script));
+      continue;
+    }
     if (!(fields >> name) || (fields >> extra)) throw KeyScriptError(line, kShape);
     const ScriptedKey key{TickOf(tickText, line), KeyOf(name, line), line};
     if (!script.keys.empty() && key.tick < script.keys.back().tick) {
@@ -68,6 +100,7 @@ std::string KeyScriptLine(std::int32_t tick, std::uint16_t key) {
 
 std::string KeyScriptText(const KeyScript& script) {
   std::string text;
+  for (const TimerPhase& p : script.phases) text += PhaseLine(p.timer, p.ms) + "\n";
   for (const ScriptedKey& k : script.keys) text += KeyScriptLine(k.tick, k.key) + "\n";
   return text;
 }

@@ -16,9 +16,19 @@ struct ScriptedKey {
   int line = 0;
 };
 
-// The key presses of a script in the order they are played; ticks never decrease.
+// Where a timer that beats on its own stood in a recording: its first tick `ms` after the instant
+// of tick 0 ("phase bi 370").
+struct TimerPhase {
+  std::string timer;
+  std::int64_t ms = 0;
+  int line = 0;
+};
+
+// The key presses of a script in the order they are played; ticks never decrease. Then the
+// phases of the timers a recording found running, at most one a timer.
 struct KeyScript {
   std::vector<ScriptedKey> keys;
+  std::vector<TimerPhase> phases;
   // The tick of the last key, 0 for a script without keys.
   std::int32_t LastTick() const { return keys.empty() ? 0 : keys.back().tick; }
 };
@@ -37,13 +47,14 @@ class KeyScriptError : public std::runtime_error {
 inline constexpr std::int32_t kMaxScriptTick = 1'000'000;
 
 // Reads a key script: one "TICK KEY" a line ("12 Right", "40 PageUp", "95 P"), "#" starts a
-// comment, blank lines are fine, key names as the recorder writes them (letter case ignored).
+// comment, blank lines are fine, key names as the recorder writes them (letter case ignored);
+// "phase TIMER MS" lines as the recorder writes them, for `bi` and `Timer5`, 1 to 30000 ms.
 KeyScript ParseKeyScript(std::istream& in);
 KeyScript ReadKeyScript(const std::string& path);
 
 // One line of a key script, as the recorder writes it.
 std::string KeyScriptLine(std::int32_t tick, std::uint16_t key);
-// A whole script, a line per key.
+// A whole script, its phases first, then a line per key.
 std::string KeyScriptText(const KeyScript& script);
 
 }  // namespace korvalo::kvl

@@ -26,7 +26,8 @@ std::uint32_t ReplayHost::TimeOfDayMs() {
   return static_cast<std::uint32_t>(clock_.Now() % kDayMs);
 }
 
-ReplayGame::ReplayGame(const std::string& level, Surface* surface)
+ReplayGame::ReplayGame(const std::string& level, Surface* surface,
+                       std::span<const TimerPhase> phases)
     : form_(Form1Services{clock_,
                           host_,
                           CanvasOf(surface, blind_),
@@ -44,6 +45,11 @@ ReplayGame::ReplayGame(const std::string& level, Surface* surface)
     throw LevelError(std::string("the loader stops: ") + e.what());
   }
   if (!host_.messages.empty()) throw LevelError("the file cannot be read");
+  for (const TimerPhase& phase : phases) {
+    for (TTimer* timer : {&form_.bi, &form_.Timer5}) {
+      if (timer->Name() == phase.timer) clock_.SetDue(*timer, phase.ms);
+    }
+  }
 }
 
 void ReplayGame::Step(std::span<const std::uint16_t> keys) {
@@ -127,7 +133,7 @@ PlayResult Summarize(const ReplayGame& game) {
 PlayResult Play(const std::string& level, const KeyScript& script, const PlayOptions& options) {
   std::optional<Surface> surface;
   if (options.paint || options.image) surface.emplace();
-  ReplayGame game(level, surface ? &*surface : nullptr);
+  ReplayGame game(level, surface ? &*surface : nullptr, script.phases);
 
   const std::int32_t until = options.untilTick.value_or(script.LastTick() + kTicksAfterLastKey);
   std::size_t next = 0;

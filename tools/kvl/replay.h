@@ -74,9 +74,10 @@ struct ReplayState {
 // see them, and a timer a key switches on (P) runs its first interval from the instant.
 class ReplayGame {
  public:
-  // Paints on `surface` when one is given (it is attached here), on nothing otherwise. Throws
-  // LevelError when the level cannot be laid out.
-  ReplayGame(const std::string& level, Surface* surface);
+  // Paints on `surface` when one is given (it is attached here), on nothing otherwise; the timers
+  // that beat on their own start in the `phases` a recording found them in. Throws LevelError
+  // when the level cannot be laid out.
+  ReplayGame(const std::string& level, Surface* surface, std::span<const TimerPhase> phases = {});
   ReplayGame(const ReplayGame&) = delete;
   ReplayGame& operator=(const ReplayGame&) = delete;
 
