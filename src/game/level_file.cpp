@@ -95,4 +95,10 @@ std::optional<std::vector<std::string>> ReadLevelFile(const std::string& path) {
   return splitter.Finish(moreToCome);
 }
 
+std::vector<std::string> SplitLevelText(std::string_view text) {
+  LineSplitter splitter;
+  splitter.Feed(text.data(), std::min(text.size(), kLevelFileMaxBytes));
+  return splitter.Finish(text.size() > kLevelFileMaxBytes);
+}
+
 }  // namespace korvalo

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvalo {
@@ -66,5 +67,9 @@ constexpr const char* kLevelLineCut = "…";
 // a missing final line end changes nothing, and a NUL byte ends the text.
 // Nothing when the file does not exist or cannot be read (a folder, a pipe, no permission).
 std::optional<std::vector<std::string>> ReadLevelFile(const std::string& path);
+
+// The lines of a level's text held in memory, split and limited as ReadLevelFile splits and
+// limits the bytes of a file.
+std::vector<std::string> SplitLevelText(std::string_view text);
 
 }  // namespace korvalo

@@ -19,8 +19,8 @@
 #include "app/game_view.h"
 #include "app/key_recorder.h"
 #include "core/level_fixture.h"
-#include "kvl/key_script.h"
-#include "kvl/replay.h"
+#include "levels/key_script.h"
+#include "levels/replay.h"
 #include "render/window_composer.h"
 
 namespace korvalo {
