@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvalo {
@@ -66,5 +67,8 @@ constexpr const char* kLevelLineCut = "…";
 // a missing final line end changes nothing, and a NUL byte ends the text.
 // Nothing when the file does not exist or cannot be read (a folder, a pipe, no permission).
 std::optional<std::vector<std::string>> ReadLevelFile(const std::string& path);
+
+// The same split over a file's bytes already in memory, with the same limits.
+std::vector<std::string> SplitLevelText(std::string_view bytes);
 
 }  // namespace korvalo
