@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -21,6 +22,7 @@
 #include <QToolBar>
 
 #include "editor/level_view.h"
+#include "editor/solution_run.h"
 
 namespace korvalo::editor {
 
@@ -109,6 +111,9 @@ void EditorWindow::BuildMenus() {
 
   QMenu* level = menuBar()->addMenu(QStringLiteral("Level"));
   level->addAction(QStringLiteral("Prüfen"), this, [this] { CheckNow(); });
+  level->addAction(QStringLiteral("Lösen"), this, [this] { SolveLevel(); });
+  level->addAction(QStringLiteral("Lösung anhalten"), QKeySequence(Qt::Key_Escape), this,
+                   [this] { StopSolution(); });
   level->addAction(QStringLiteral("Testspielen"), QKeySequence(Qt::Key_F9), this,
                    [this] { TestPlay(); });
 
@@ -216,16 +221,19 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 }
 
 void EditorWindow::Apply(const Edit& edit) {
+  StopSolution();
   doc_.Do(edit);
   Refresh();
 }
 
 void EditorWindow::Undo() {
+  StopSolution();
   doc_.Undo();
   Refresh();
 }
 
 void EditorWindow::Redo() {
+  StopSolution();
   doc_.Redo();
   Refresh();
 }
@@ -337,24 +345,103 @@ void EditorWindow::CheckNow() {
           : QStringLiteral("Das Level hat %1 Fehler; sie stehen in der Liste.").arg(faults));
 }
 
+QString EditorWindow::WorkCopy() {
+  if (!workDir_) workDir_ = std::make_unique<QTemporaryDir>();
+  const QString copy =
+      workDir_->filePath(path_.isEmpty() ? QStringLiteral("neu.kvl") : QFileInfo(path_).fileName());
+  // A copy of its own, so that the document stays as unsaved as it was.
+  LevelDocument snapshot = LevelDocument::FromBytes(doc_.Bytes());
+  if (!workDir_->isValid() || !snapshot.Save(copy.toStdString())) return {};
+  return copy;
+}
+
 void EditorWindow::TestPlay() {
   // The game beside the editor, else the one on the PATH.
   QString game = QCoreApplication::applicationDirPath() + QStringLiteral("/korvalo2");
-  if (!QFileInfo(game).isExecutable())
+  if (!QFileInfo(game).isExecutable()) {
     game = QStandardPaths::findExecutable(QStringLiteral("korvalo2"));
+  }
   if (game.isEmpty()) {
     QMessageBox::warning(this, kAppName,
                          QStringLiteral("Das Spiel korvalo2 wurde nicht gefunden."));
     return;
   }
-  if (!testPlayDir_) testPlayDir_ = std::make_unique<QTemporaryDir>();
-  const QString copy = testPlayDir_->filePath(path_.isEmpty() ? QStringLiteral("neu.kvl")
-                                                              : QFileInfo(path_).fileName());
-  // The level as it stands, unsaved edits included, on a copy: the document stays unsaved.
-  LevelDocument snapshot = LevelDocument::FromBytes(doc_.Bytes());
-  if (!testPlayDir_->isValid() || !snapshot.Save(copy.toStdString()) ||
+  const QString copy = WorkCopy();
+  if (copy.isEmpty() ||
       !QProcess::startDetached(game, {QStringLiteral("T"), copy}, QFileInfo(game).absolutePath())) {
     QMessageBox::warning(this, kAppName, QStringLiteral("Das Spiel ließ sich nicht starten."));
+  }
+}
+
+void EditorWindow::SolveLevel() {
+  StopSolution();
+  if (!stage_.Loads()) {
+    QMessageBox::warning(this, kAppName,
+                         QStringLiteral("Das Spiel kann das Level nicht laden: erst die Zeilen "
+                                        "in der Liste richtigstellen."));
+    return;
+  }
+  const QString level = WorkCopy();
+  QString error;
+  const auto solution = SolveWithProgress(this, level.toStdString(), &error);
+  if (!error.isEmpty()) {
+    QMessageBox::warning(this, kAppName, QStringLiteral("Lösen geht nicht: %1").arg(error));
+    return;
+  }
+  if (!solution) return;  // cancelled
+  if (!solution->won) {
+    QMessageBox::information(this, kAppName,
+                             QStringLiteral("Keine Lösung gefunden: bei Tick %1 blieben noch %2 "
+                                            "Punkte.")
+                                 .arg(solution->tick)
+                                 .arg(solution->dotsLeft));
+    return;
+  }
+  const std::string keys = kvl::KeyScriptText(solution->script);
+  const int tick = solution->tick;
+  solution_ = std::make_unique<SolutionPlayer>(level.toStdString(), solution->script);
+  solution_->onFrame = [this](const QImage& frame) { view_->SetPicture(frame); };
+  solution_->onEnd = [this, keys, tick](kvl::PlayEnd) {
+    statusBar()->clearMessage();
+    OfferToSaveKeys(keys, tick);
+    view_->SetPicture(stage_.Picture());
+  };
+  statusBar()->showMessage(QStringLiteral("Die Lösung läuft (Esc hält sie an)."));
+  solution_->Start();
+}
+
+void EditorWindow::StopSolution() {
+  if (!solution_ || !solution_->Running()) return;
+  solution_->Stop();
+  statusBar()->clearMessage();
+  view_->SetPicture(stage_.Picture());
+}
+
+void EditorWindow::OfferToSaveKeys(const std::string& keys, int tick) {
+  const QFileInfo level(path_.isEmpty() ? QStringLiteral("neu.kvl") : path_);
+  const QString name = level.completeBaseName() + QStringLiteral(".keys");
+  const auto answer = QMessageBox::question(
+      this, kAppName,
+      QStringLiteral("Gewonnen nach %1 Ticks. Die Tasten der Lösung als %2 neben dem Level "
+                     "speichern?")
+          .arg(tick)
+          .arg(name),
+      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+  if (answer != QMessageBox::Yes) return;
+  QString target = level.absoluteDir().filePath(name);
+  if (path_.isEmpty()) {
+    target = QFileDialog::getSaveFileName(this, QStringLiteral("Lösung speichern"), name,
+                                          QStringLiteral("Tasten (*.keys)"));
+    if (target.isEmpty()) return;
+  }
+  QFile file(target);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      file.write(keys.data(), static_cast<qint64>(keys.size())) !=
+          static_cast<qint64>(keys.size()) ||
+      !file.flush()) {
+    QMessageBox::warning(this, kAppName,
+                         QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
+                             .arg(QFileInfo(target).fileName()));
   }
 }
 

@@ -18,6 +18,7 @@ class QTemporaryDir;
 namespace korvalo::editor {
 
 class LevelView;
+class SolutionPlayer;
 
 // The level editor's main window: the level in the middle, the palette above it, the problems the
 // live check finds beside it, and the menus Datei, Bearbeiten, Level and Ansicht.
@@ -62,6 +63,12 @@ class EditorWindow : public QMainWindow {
   bool WriteTo(const QString& path);
   void CheckNow();
   void TestPlay();
+  void SolveLevel();
+  void StopSolution();
+  void OfferToSaveKeys(const std::string& keys, int tick);
+  // The level as it stands, unsaved edits included, in a file of its own for the game, the
+  // solver and the replay; empty when it cannot be written.
+  QString WorkCopy();
   void SelectProblem(int row);
   QString LevelName() const;
 
@@ -76,7 +83,8 @@ class EditorWindow : public QMainWindow {
   QAction* redo_ = nullptr;
   QAction* delete_ = nullptr;
   QAction* takeWall_ = nullptr;
-  std::unique_ptr<QTemporaryDir> testPlayDir_;
+  std::unique_ptr<QTemporaryDir> workDir_;
+  std::unique_ptr<SolutionPlayer> solution_;
 };
 
 }  // namespace korvalo::editor
