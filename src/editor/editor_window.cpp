@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -23,6 +24,7 @@
 
 #include "editor/level_view.h"
 #include "editor/solution_run.h"
+#include "game/form1.h"
 
 namespace korvalo::editor {
 
@@ -34,7 +36,17 @@ using levels::LevelDocument;
 namespace {
 
 const QString kAppName = QStringLiteral("Korvalo 2 Leveleditor");
-constexpr int kDefaultZoom = 2;
+// The largest zoom at which the window still fits on the screen.
+int FittingZoom(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  const QSize room = screen != nullptr ? screen->availableSize() : QSize(1024, 768);
+  int zoom = 4;
+  while (zoom > 1 &&
+         (TForm1::kClientWidth * zoom + 340 > room.width() || 360 * zoom + 160 > room.height())) {
+    --zoom;
+  }
+  return zoom;
+}
 // Where a wall taken from the palette appears, to be dragged into place.
 constexpr Rect kNewWall{260, 150, 60, 17};
 
@@ -47,7 +59,8 @@ QString Q(const std::string& text) {
 EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
   view_ = new LevelView;
   view_->SetDocument(&doc_);
-  view_->SetZoom(kDefaultZoom);
+  const int zoom = FittingZoom(*this);
+  view_->SetZoom(zoom);
   view_->onPreview = [this](const Edit& edit) { ShowPreview(edit); };
   view_->onCommit = [this](const Edit& edit) { Apply(edit); };
   view_->onSelectionChanged = [this] {
@@ -57,11 +70,13 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
 
   auto* scroll = new QScrollArea;
   scroll->setWidget(view_);
+  // Room for the whole level at the zoom it opens with; a larger one scrolls.
+  scroll->setMinimumSize(view_->sizeHint() + QSize(2, 2) * scroll->frameWidth());
   scroll->setAlignment(Qt::AlignCenter);
   scroll->setStyleSheet(QStringLiteral("QScrollArea { background: #202020; }"));
 
   problems_ = new QListWidget;
-  problems_->setMinimumWidth(260);
+  problems_->setMinimumWidth(240);
   connect(problems_, &QListWidget::currentRowChanged, this,
           [this](int row) { SelectProblem(row); });
 
@@ -75,7 +90,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
   BuildPalette();
   statusBar();
   NewLevel();
-  resize(1180, 860);
+  adjustSize();
 }
 
 EditorWindow::~EditorWindow() = default;
@@ -123,7 +138,7 @@ void EditorWindow::BuildMenus() {
     QAction* a = look->addAction(QStringLiteral("%1×").arg(zoom), this,
                                  [this, zoom] { view_->SetZoom(zoom); });
     a->setCheckable(true);
-    a->setChecked(zoom == kDefaultZoom);
+    a->setChecked(zoom == view_->Zoom());
     zooms->addAction(a);
   }
 }
