@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "dialogs/text_after_last.h"
-#include "kvl/headless_form.h"
+#include "levels/headless_form.h"
 #include "platform/blind_canvas.h"
 #include "platform/str_to_int.h"
 

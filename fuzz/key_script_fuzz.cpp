@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "kvl/key_script.h"
+#include "levels/key_script.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // kvl check over any file: the level author's checker reports, it never falls over.
-#include "kvl/level_check.h"
+#include "levels/level_check.h"
 #include "temp_input_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

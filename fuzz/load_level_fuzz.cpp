@@ -1,6 +1,6 @@
 // LoadLevel over any file, then a few ticks of play on whatever it laid out: no value of a level,
 // however far outside the window, may lead the game's arithmetic into undefined behaviour.
-#include "kvl/headless_form.h"
+#include "levels/headless_form.h"
 #include "platform/str_to_int.h"
 #include "temp_input_file.h"
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "kvl/commands.h"
-#include "kvl/level_check.h"
-#include "kvl/level_render.h"
-#include "kvl/line_names.h"
+#include "levels/level_check.h"
+#include "levels/level_render.h"
+#include "levels/line_names.h"
 #include "render/fonts.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <optional>
 
 #include "kvl/commands.h"
-#include "kvl/key_script.h"
-#include "kvl/play_report.h"
-#include "kvl/replay.h"
-#include "kvl/soak.h"
-#include "kvl/solver.h"
+#include "levels/key_script.h"
+#include "levels/play_report.h"
+#include "levels/replay.h"
+#include "levels/soak.h"
+#include "levels/solver.h"
 
 namespace korvalo::kvl {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogs/cheat_console.h"
-#include "kvl/replay.h"
+#include "levels/replay.h"
 
 namespace korvalo::kvl {
 

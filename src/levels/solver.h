@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "kvl/key_script.h"
+#include "levels/key_script.h"
 
 namespace korvalo::kvl {
 

@@ -2,8 +2,8 @@
 
 #include <sstream>
 
-#include "app/key_recorder.h"
-#include "kvl/key_script.h"
+#include "levels/key_script.h"
+#include "platform/script_key_names.h"
 
 namespace korvalo::kvl {
 namespace {

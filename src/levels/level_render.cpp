@@ -1,9 +1,9 @@
-#include "kvl/level_render.h"
+#include "levels/level_render.h"
 
 #include <algorithm>
 #include <cstdint>
 
-#include "kvl/headless_form.h"
+#include "levels/headless_form.h"
 #include "platform/str_to_int.h"
 #include "render/surface.h"
 #include "render/window_composer.h"

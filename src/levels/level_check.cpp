@@ -1,12 +1,12 @@
-#include "kvl/level_check.h"
+#include "levels/level_check.h"
 
 #include <algorithm>
 
 #include "game/level_file.h"
-#include "kvl/design_rules.h"
-#include "kvl/headless_form.h"
-#include "kvl/line_names.h"
-#include "kvl/load_stops.h"
+#include "levels/design_rules.h"
+#include "levels/headless_form.h"
+#include "levels/line_names.h"
+#include "levels/load_stops.h"
 
 namespace korvalo::kvl {
 
@@ -19,8 +19,8 @@ void Append(Findings& to, Findings more) {
 Findings StopsAsFindings(const std::vector<LoadStop>& stops, std::size_t lineCount) {
   Findings out;
   for (const LoadStop& stop : stops) {
-    std::string text = &stop == &stops.front() ? "the loader stops here"
-                                               : "the loader would stop here next";
+    std::string text =
+        &stop == &stops.front() ? "the loader stops here" : "the loader would stop here next";
     text += " (" + DescribeLine(stop.line) + "): " + stop.message;
     if (stop.line >= static_cast<int>(lineCount)) text += " (the file has no such line)";
     out.push_back({Severity::Fault, stop.line, std::move(text)});

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "kvl/chaos_player.h"
+#include "levels/chaos_player.h"
 
 namespace korvalo::kvl {
 
@@ -24,7 +24,7 @@ struct MemorySample {
 struct SoakReport {
   std::int64_t gameMs = 0;  // game time played
   double wallSeconds = 0;   // what it took
-  double cpuSeconds = 0;    // of which this process was on a processor (all of it on an idle machine)
+  double cpuSeconds = 0;  // of which this process was on a processor (all of it on an idle machine)
   int games = 0, won = 0, over = 0, capped = 0;
   std::int64_t ticks = 0, keys = 0;
 

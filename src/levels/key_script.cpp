@@ -1,10 +1,10 @@
-#include "kvl/key_script.h"
+#include "levels/key_script.h"
 
 #include <charconv>
 #include <fstream>
 #include <sstream>
 
-#include "app/key_recorder.h"
+#include "platform/script_key_names.h"
 
 namespace korvalo::kvl {
 

@@ -1,11 +1,11 @@
-#include "kvl/design_rules.h"
+#include "levels/design_rules.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
 
 #include "game/level_file.h"
-#include "kvl/player_reach.h"
+#include "levels/player_reach.h"
 
 namespace korvalo::kvl {
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <random>
 
-#include "kvl/level_check.h"
-#include "kvl/level_render.h"
+#include "levels/level_check.h"
+#include "levels/level_render.h"
 
 namespace korvalo::kvl {
 namespace {

@@ -1,4 +1,4 @@
-#include "kvl/load_stops.h"
+#include "levels/load_stops.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kvl/replay.h"
+#include "levels/replay.h"
 
 namespace korvalo::kvl {
 

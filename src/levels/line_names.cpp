@@ -1,4 +1,4 @@
-#include "kvl/line_names.h"
+#include "levels/line_names.h"
 
 #include <array>
 

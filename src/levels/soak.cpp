@@ -1,4 +1,4 @@
-#include "kvl/soak.h"
+#include "levels/soak.h"
 
 #include <array>
 #include <chrono>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <random>
 
-#include "kvl/replay.h"
+#include "levels/replay.h"
 #include "render/surface.h"
 
 namespace korvalo::kvl {

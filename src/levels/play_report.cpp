@@ -1,4 +1,4 @@
-#include "kvl/play_report.h"
+#include "levels/play_report.h"
 
 #include <array>
 #include <cstdio>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "kvl/findings.h"
+#include "levels/findings.h"
 
 namespace korvalo::kvl {
 

@@ -1,4 +1,4 @@
-#include "kvl/game_snapshot.h"
+#include "levels/game_snapshot.h"
 
 #include <bit>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "kvl/place_graph.h"
+#include "levels/place_graph.h"
 
 #include <algorithm>
 #include <deque>

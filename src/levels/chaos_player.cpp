@@ -1,4 +1,4 @@
-#include "kvl/chaos_player.h"
+#include "levels/chaos_player.h"
 
 #include <array>
 #include <numeric>

@@ -10,8 +10,8 @@
 #include "core/fakes.h"
 #include "core/level_fixture.h"
 #include "dialogs/cheat_console.h"
-#include "kvl/key_script.h"
-#include "kvl/replay.h"
+#include "levels/key_script.h"
+#include "levels/replay.h"
 
 namespace korvalo {
 namespace {

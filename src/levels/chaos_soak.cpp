@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "kvl/chaos_player.h"
-#include "kvl/soak.h"
+#include "levels/chaos_player.h"
+#include "levels/soak.h"
 #include "render/surface.h"
 
 namespace korvalo::kvl {

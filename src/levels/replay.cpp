@@ -1,4 +1,4 @@
-#include "kvl/replay.h"
+#include "levels/replay.h"
 
 #include <filesystem>
 

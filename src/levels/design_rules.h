@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/form1.h"
-#include "kvl/findings.h"
+#include "levels/findings.h"
 
 namespace korvalo::kvl {
 

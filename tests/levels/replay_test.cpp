@@ -7,11 +7,11 @@
 #include <sstream>
 
 #include "core/level_fixture.h"
-#include "kvl/game_snapshot.h"
-#include "kvl/key_script.h"
-#include "kvl/play_report.h"
-#include "kvl/replay.h"
-#include "kvl/solver.h"
+#include "levels/game_snapshot.h"
+#include "levels/key_script.h"
+#include "levels/play_report.h"
+#include "levels/replay.h"
+#include "levels/solver.h"
 #include "render/surface.h"
 
 namespace korvalo::kvl {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "kvl/game_snapshot.h"
-#include "kvl/headless_form.h"
-#include "kvl/key_script.h"
+#include "levels/game_snapshot.h"
+#include "levels/headless_form.h"
+#include "levels/key_script.h"
 
 namespace korvalo {
 class Surface;

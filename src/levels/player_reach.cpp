@@ -1,4 +1,4 @@
-#include "kvl/player_reach.h"
+#include "levels/player_reach.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "kvl/solver.h"
+#include "levels/solver.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "kvl/game_snapshot.h"
-#include "kvl/place_graph.h"
-#include "kvl/replay.h"
+#include "levels/game_snapshot.h"
+#include "levels/place_graph.h"
+#include "levels/replay.h"
 
 namespace korvalo::kvl {
 
