@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/level_stage.h"
 
-#include "kvl/design_rules.h"
-#include "kvl/level_render.h"
-#include "kvl/load_stops.h"
+#include "levels/design_rules.h"
+#include "levels/level_render.h"
+#include "levels/load_stops.h"
 
 namespace korvalo::editor {
 

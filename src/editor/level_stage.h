@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "kvl/headless_form.h"
+#include "levels/headless_form.h"
 #include "levels/level_document.h"
 #include "render/surface.h"
 

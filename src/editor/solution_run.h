@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "kvl/replay.h"
-#include "kvl/solver.h"
+#include "levels/replay.h"
+#include "levels/solver.h"
 #include "render/surface.h"
 
 class QWidget;
