@@ -279,6 +279,7 @@ void EditorWindow::Refresh() {
 }
 
 void EditorWindow::ShowPreview(const Edit& edit) {
+  if (edit.writes.empty()) return Refresh();
   LevelDocument preview = LevelDocument::FromBytes(doc_.Bytes());
   preview.Do(edit);
   stage_.Show(preview.LoaderLines());

@@ -202,7 +202,11 @@ void LevelView::mouseReleaseEvent(QMouseEvent* event) {
   const auto edit = DragEdit(dragTo_);
   dragging_ = false;
   handle_.reset();
-  if (edit && onCommit) onCommit(*edit);
+  if (edit) {
+    if (onCommit) onCommit(*edit);
+  } else if (onPreview) {
+    onPreview({});  // back where it started: the level as it is
+  }
   update();
 }
 

@@ -30,7 +30,8 @@ class LevelView : public QWidget {
   std::optional<levels::ItemRef> Selected() const { return selected_; }
   void Select(std::optional<levels::ItemRef> item);
 
-  // A drag shows its edit as it goes (preview) and makes it once on release (commit).
+  // A drag shows its edit as it goes (preview) and makes it once on release (commit); a drag
+  // that ends where it began previews an edit without writes.
   std::function<void(const levels::Edit&)> onPreview;
   std::function<void(const levels::Edit&)> onCommit;
   std::function<void()> onSelectionChanged;

@@ -115,6 +115,34 @@ TEST_F(EditorWindowTest, UndoAndRedoWalkTheEditsAndTheUnsavedMark) {
   EXPECT_TRUE(window.isWindowModified());
 }
 
+TEST_F(EditorWindowTest, AWallIsResizedByItsHandles) {
+  window.NewLevel();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const ItemRef wall{ItemKind::Wall, 5};
+  const Rect r = *window.Document().Bounds(wall);
+  LevelView* view = window.View();
+  const int zoom = view->Zoom();
+  view->Select(wall);
+
+  // The bottom-right handle moves two edges; the top-left one cannot pass the others.
+  const QPoint corner = view->ToWidget({r.Right(), r.Bottom()});
+  QTest::mousePress(view, Qt::LeftButton, {}, corner);
+  QTest::mouseMove(view, corner + QPoint(20 * zoom, 10 * zoom));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, corner + QPoint(20 * zoom, 10 * zoom));
+  EXPECT_EQ(*window.Document().Bounds(wall), (Rect{r.Left, r.Top, r.Width + 20, r.Height + 10}));
+
+  const QPoint origin = view->ToWidget({r.Left, r.Top});
+  const QPoint far = origin + QPoint(500 * zoom, 0);
+  QTest::mousePress(view, Qt::LeftButton, {}, origin);
+  QTest::mouseMove(view, far);
+  QTest::mouseRelease(view, Qt::LeftButton, {}, far);
+  const Rect squeezed = *window.Document().Bounds(wall);
+  EXPECT_EQ(squeezed.Width, 1);
+  EXPECT_EQ(squeezed.Right(), r.Right() + 20);
+  EXPECT_EQ(window.Document().UndoName(), "Shape5 ändern");
+}
+
 TEST_F(EditorWindowTest, TheLiveCheckMarksTheDotANewWallCutsOff) {
   window.NewLevel();
   window.show();
