@@ -1,8 +1,15 @@
-// kvl check over any file: the level author's checker reports, it never falls over.
+// kvl check over any file: the level author's checker reports, it never falls over; and the
+// check of the same bytes held in memory, as an editor runs it, finds exactly the same.
+#include <cstdlib>
+#include <string_view>
+
 #include "levels/level_check.h"
 #include "temp_input_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  korvalo::kvl::CheckLevelFile(korvalo::fuzz::WriteInputFile(data, size));
+  const auto fromFile = korvalo::kvl::CheckLevelFile(korvalo::fuzz::WriteInputFile(data, size));
+  const auto inMemory =
+      korvalo::kvl::CheckLevelText(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!(fromFile == inMemory)) std::abort();
   return 0;
 }

@@ -95,10 +95,10 @@ std::optional<std::vector<std::string>> ReadLevelFile(const std::string& path) {
   return splitter.Finish(moreToCome);
 }
 
-std::vector<std::string> SplitLevelText(std::string_view bytes) {
+std::vector<std::string> SplitLevelText(std::string_view text) {
   LineSplitter splitter;
-  splitter.Feed(bytes.data(), std::min(bytes.size(), kLevelFileMaxBytes));
-  return splitter.Finish(bytes.size() > kLevelFileMaxBytes);
+  splitter.Feed(text.data(), std::min(text.size(), kLevelFileMaxBytes));
+  return splitter.Finish(text.size() > kLevelFileMaxBytes);
 }
 
 }  // namespace korvalo

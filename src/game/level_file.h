@@ -68,7 +68,8 @@ constexpr const char* kLevelLineCut = "…";
 // Nothing when the file does not exist or cannot be read (a folder, a pipe, no permission).
 std::optional<std::vector<std::string>> ReadLevelFile(const std::string& path);
 
-// The same split over a file's bytes already in memory, with the same limits.
-std::vector<std::string> SplitLevelText(std::string_view bytes);
+// The lines of a level's text held in memory, split and limited as ReadLevelFile splits and
+// limits the bytes of a file.
+std::vector<std::string> SplitLevelText(std::string_view text);
 
 }  // namespace korvalo

@@ -252,12 +252,12 @@ Findings CheckPatrols(const TForm1& form) {
   return out;
 }
 
-Findings CheckReach(const TForm1& form) {
+Findings CheckReach(const TForm1& form, const PlayerReach& reach) {
   Findings out;
-  const PlayerReach reach = ExplorePlayerMoves(form);
   for (int n = 1; n <= TForm1::kDots; ++n) {
     if (!reach.dotEaten[static_cast<std::size_t>(n - 1)]) {
-      Fault(out, LevelDotLine(n), Numbered("dot p", n) + " can never be eaten");
+      out.push_back({Severity::Fault, LevelDotLine(n), Numbered("dot p", n) + " can never be eaten",
+                     FindingKind::UnreachableDot});
     }
   }
   if (form.l.Visible() && !reach.pickupTaken) {

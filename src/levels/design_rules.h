@@ -5,6 +5,7 @@
 
 #include "game/form1.h"
 #include "levels/findings.h"
+#include "levels/player_reach.h"
 
 namespace korvalo::kvl {
 
@@ -30,7 +31,8 @@ Findings CheckStarts(const TForm1& form);
 // A crocodile or snake whose limits make it jump back on every tick stands still.
 Findings CheckPatrols(const TForm1& form);
 
-// Every dot can be eaten; the pickup can be taken and the pads reached when the level has them.
-Findings CheckReach(const TForm1& form);
+// Every dot can be eaten; the pickup can be taken and the pads reached when the level has them:
+// by the player's reach over the laid-out `form`.
+Findings CheckReach(const TForm1& form, const PlayerReach& reach);
 
 }  // namespace korvalo::kvl

@@ -3,16 +3,31 @@
 #include <string>
 #include <vector>
 
+#include "levels/line_names.h"
+
 namespace korvalo::kvl {
 
 // A fault makes a level unsound; a note only says what was seen. A parked finding names a part
 // put wholly outside the window on purpose, out of play.
 enum class Severity { Fault, Note, Parked };
 
+// Where a finding comes from: a line the game's loader stops on, a dot the player can never
+// reach, or any other rule of a good level.
+enum class FindingKind { LoadStop, UnreachableDot, DesignRule };
+
 struct Finding {
   Severity severity;
   int line;  // the level file's line the finding is about, counted from 0; -1 for none
   std::string text;
+  FindingKind kind = FindingKind::DesignRule;
+  // The part of the level the line belongs to ("p7", "Shape12", "player start", "blo3",
+  // "crocodile"); empty for the file as a whole or a line no part uses.
+  std::string item = {};
+
+  // The line as an editor numbers it, from 1; 0 for none.
+  int EditorLine() const { return line < 0 ? 0 : kvl::EditorLine(line); }
+
+  bool operator==(const Finding&) const = default;
 };
 
 using Findings = std::vector<Finding>;

@@ -7,6 +7,7 @@
 #include "levels/headless_form.h"
 #include "levels/line_names.h"
 #include "levels/load_stops.h"
+#include "levels/player_reach.h"
 
 namespace korvalo::kvl {
 
@@ -23,7 +24,7 @@ Findings StopsAsFindings(const std::vector<LoadStop>& stops, std::size_t lineCou
         &stop == &stops.front() ? "the loader stops here" : "the loader would stop here next";
     text += " (" + DescribeLine(stop.line) + "): " + stop.message;
     if (stop.line >= static_cast<int>(lineCount)) text += " (the file has no such line)";
-    out.push_back({Severity::Fault, stop.line, std::move(text)});
+    out.push_back({Severity::Fault, stop.line, std::move(text), FindingKind::LoadStop});
   }
   return out;
 }
@@ -48,35 +49,49 @@ int CheckReport::Faults() const {
   }));
 }
 
-CheckReport CheckLevelFile(const std::string& path) {
+CheckReport CheckLevelLines(const std::vector<std::string>& lines) {
   CheckReport report;
+  Append(report.findings, CheckTags(lines));
+  HeadlessForm headless;
+  TForm1& form = headless.form;
+  const std::vector<LoadStop> stops = FindLoadStops(form, lines);
+  if (!stops.empty()) {
+    Append(report.findings, StopsAsFindings(stops, lines.size()));
+    report.findings.push_back(
+        {Severity::Note, -1, "the design rules are checked once the file loads"});
+  } else {
+    // Laid out again the way the game lays it out: from the lines as they are.
+    form.Memo1.Replace(lines);
+    form.LayOutLevel();
+    Append(report.findings, CheckWalls(form));
+    Append(report.findings, CheckPlacement(form));
+    Append(report.findings, CheckStarts(form));
+    Append(report.findings, CheckPatrols(form));
+    PlayerReach reach = ExplorePlayerMoves(form);
+    Append(report.findings, CheckReach(form, reach));
+    report.reachable = std::move(reach.places);
+    report.contents = Contents(form);
+  }
+  for (Finding& f : report.findings) {
+    if (f.item.empty()) f.item = LineItem(f.line);
+  }
+  return report;
+}
+
+CheckReport CheckLevelText(std::string_view text) {
+  return CheckLevelLines(SplitLevelText(text));
+}
+
+CheckReport CheckLevelFile(const std::string& path) {
   const auto lines = ReadLevelFile(path);
   if (!lines) {
+    CheckReport report;
     report.findings.push_back({Severity::Fault, -1,
                                "the file cannot be read; the game would say \"Level-Datei kann "
                                "nicht geöffnet werden.\" and lay the previous level out again"});
     return report;
   }
-  Append(report.findings, CheckTags(*lines));
-  HeadlessForm headless;
-  TForm1& form = headless.form;
-  const std::vector<LoadStop> stops = FindLoadStops(form, *lines);
-  if (!stops.empty()) {
-    Append(report.findings, StopsAsFindings(stops, lines->size()));
-    report.findings.push_back(
-        {Severity::Note, -1, "the design rules are checked once the file loads"});
-    return report;
-  }
-
-  // Laid out again the way the game lays it out: from the file.
-  form.LoadLevel(path);
-  Append(report.findings, CheckWalls(form));
-  Append(report.findings, CheckPlacement(form));
-  Append(report.findings, CheckStarts(form));
-  Append(report.findings, CheckPatrols(form));
-  Append(report.findings, CheckReach(form));
-  report.contents = Contents(form);
-  return report;
+  return CheckLevelLines(*lines);
 }
 
 }  // namespace korvalo::kvl

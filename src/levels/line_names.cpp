@@ -25,45 +25,59 @@ constexpr std::array<SectionNames, 6> kSectionNames = {{
     {"second trap", {"left", "top"}},
 }};
 
-std::string Numbered(const char* prefix, int n, const char* field) {
-  return std::string(prefix) + std::to_string(n) + " " + field;
+// What a line holds: the part it belongs to and which of the part's values it is; `tag` names
+// the line that switches an optional part on.
+struct LineMeaning {
+  std::string item;
+  std::string field;
+  const char* tag = nullptr;
+};
+
+LineMeaning MeaningOf(int line) {
+  auto numbered = [](const char* prefix, int n) { return prefix + std::to_string(n); };
+  for (int n = kFirstPlacedWall; n <= kLastPlacedWall; ++n) {
+    const int first = LevelWallLine(n);
+    if (line >= first && line < first + 4) return {numbered("Shape", n), kWallFields[line - first]};
+  }
+  for (int n = 1; n <= 22; ++n) {
+    const int first = LevelDotLine(n);
+    if (line >= first && line < first + 2) return {numbered("p", n), kPlaceFields[line - first]};
+  }
+  for (int n = 1; n <= 6; ++n) {
+    const int first = LevelBlockLine(n);
+    if (line >= first && line < first + 2) return {numbered("blo", n), kPlaceFields[line - first]};
+  }
+  if (line == kLevelPlayerLine || line == kLevelPlayerLine + 1) {
+    return {"player start", kPlaceFields[line - kLevelPlayerLine]};
+  }
+  if (line == kLevelTrapLine || line == kLevelTrapLine + 1) {
+    return {"trap tf", kPlaceFields[line - kLevelTrapLine]};
+  }
+  if (line == kLevelEnemy1Line || line == kLevelEnemy1Line + 1) {
+    return {"first enemy", std::string("start ") + kPlaceFields[line - kLevelEnemy1Line]};
+  }
+  for (std::size_t s = 0; s < kLevelSections.size(); ++s) {
+    const LevelSectionLines& lines = kLevelSections[s];
+    if (line == lines.tagLine) return {kSectionNames[s].part, "", lines.tag};
+    if (line >= lines.firstValueLine && line < lines.firstValueLine + lines.valueLines) {
+      return {kSectionNames[s].part,
+              kSectionNames[s].fields[static_cast<std::size_t>(line - lines.firstValueLine)]};
+    }
+  }
+  return {};
 }
 
 }  // namespace
 
 std::string DescribeLine(int line) {
-  for (int n = kFirstPlacedWall; n <= kLastPlacedWall; ++n) {
-    const int first = LevelWallLine(n);
-    if (line >= first && line < first + 4) return Numbered("Shape", n, kWallFields[line - first]);
-  }
-  for (int n = 1; n <= 22; ++n) {
-    const int first = LevelDotLine(n);
-    if (line >= first && line < first + 2) return Numbered("p", n, kPlaceFields[line - first]);
-  }
-  for (int n = 1; n <= 6; ++n) {
-    const int first = LevelBlockLine(n);
-    if (line >= first && line < first + 2) return Numbered("blo", n, kPlaceFields[line - first]);
-  }
-  if (line == kLevelPlayerLine || line == kLevelPlayerLine + 1) {
-    return std::string("player start ") + kPlaceFields[line - kLevelPlayerLine];
-  }
-  if (line == kLevelTrapLine || line == kLevelTrapLine + 1) {
-    return std::string("trap tf ") + kPlaceFields[line - kLevelTrapLine];
-  }
-  if (line == kLevelEnemy1Line || line == kLevelEnemy1Line + 1) {
-    return std::string("first enemy start ") + kPlaceFields[line - kLevelEnemy1Line];
-  }
-  for (std::size_t s = 0; s < kLevelSections.size(); ++s) {
-    const LevelSectionLines& lines = kLevelSections[s];
-    if (line == lines.tagLine) {
-      return std::string("tag \"") + lines.tag + "\" of the " + kSectionNames[s].part;
-    }
-    if (line >= lines.firstValueLine && line < lines.firstValueLine + lines.valueLines) {
-      return std::string(kSectionNames[s].part) + " " +
-             kSectionNames[s].fields[static_cast<std::size_t>(line - lines.firstValueLine)];
-    }
-  }
-  return "unused line";
+  const LineMeaning m = MeaningOf(line);
+  if (m.item.empty()) return "unused line";
+  if (m.tag != nullptr) return std::string("tag \"") + m.tag + "\" of the " + m.item;
+  return m.item + " " + m.field;
+}
+
+std::string LineItem(int line) {
+  return MeaningOf(line).item;
 }
 
 }  // namespace korvalo::kvl

@@ -13,10 +13,7 @@ namespace korvalo::kvl {
 
 namespace {
 
-struct Place {
-  std::int32_t x;
-  std::int32_t y;
-};
+using Place = PlayerPlace;
 
 constexpr std::int32_t kStep = 7;
 constexpr Place kDirections[] = {{-kStep, -kStep}, {0, -kStep},   {kStep, -kStep},
@@ -110,7 +107,7 @@ class Explorer {
 
   void Admit(Place p, Mark& mark) {
     mark = Mark::Entered;
-    ++reach_.places;
+    reach_.places.push_back(p);
     todo_.push_back(p);
   }
 

@@ -2,18 +2,28 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "game/form1.h"
 #include "platform/host.h"
 
 namespace korvalo::kvl {
 
+// A place of the player: the top-left corner of its sprite.
+struct PlayerPlace {
+  std::int32_t x;
+  std::int32_t y;
+
+  bool operator==(const PlayerPlace&) const = default;
+};
+
 // What the player can get at in a laid-out level, moving as the game moves it.
 struct PlayerReach {
   std::array<bool, TForm1::kDots> dotEaten{};
   bool pickupTaken = false;
-  bool padUsed = false;  // some place sends the player from one pad to the other
-  std::size_t places = 0;
+  bool padUsed = false;             // some place sends the player from one pad to the other
+  std::vector<PlayerPlace> places;  // every place the player can stand on, in the order found
 };
 
 // Walks every place the player can reach from its start: steps of 7 pixels in eight directions,

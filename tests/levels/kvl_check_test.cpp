@@ -151,6 +151,7 @@ TEST_F(KvlCheck, FindsEachDesignFaultOnTheLineItIsAbout) {
   };
   for (const Case& c : cases) {
     const CheckReport report = CheckLevelFile(Write(OpenLevel(c.changes)));
+    EXPECT_TRUE(report == CheckLevelLines(OpenLevel(c.changes))) << c.what << ": in memory";
     const std::vector<Finding> faults = Only(report, Severity::Fault);
     ASSERT_EQ(faults.size(), c.faults.size())
         << c.what << ": first is " << (faults.empty() ? "-" : faults[0].text);
@@ -202,6 +203,97 @@ TEST_F(KvlCheck, ReportsAFileItCannotRead) {
   ASSERT_EQ(report.findings.size(), 1u);
   EXPECT_EQ(report.findings[0].line, -1);
   EXPECT_FALSE(report.Sound());
+}
+
+// What an editor marks: the line from 1, the part it belongs to and what kind of finding it is,
+// with the message as `kvl check` prints it.
+TEST(LevelCheckInMemory, NamesTheLinePartAndKindOfEachFinding) {
+  struct Case {
+    std::string what;
+    std::map<int, std::string> changes;
+    int editorLine;
+    std::string item;
+    FindingKind kind;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {"a load stop",
+       {{2, "x"}},
+       3,
+       "Shape5",
+       FindingKind::LoadStop,
+       "the loader stops here (Shape5 width): 'x' is not a valid integer value"},
+      {"a dot a wall cuts off", Room(), 53, "p1", FindingKind::UnreachableDot,
+       "dot p1 can never be eaten"},
+      {"the player starting on the trap",
+       {{98, "70"}, {99, "70"}},
+       97,
+       "player start",
+       FindingKind::DesignRule,
+       "the player's start touches the trap tf"},
+      {"the enemy starting in a block",
+       {{157, "455"}, {158, "155"}},
+       101,
+       "first enemy",
+       FindingKind::DesignRule,
+       "the first enemy's start touches the block blo1"},
+      {"a block in the border",
+       {{157, "-10"}, {158, "100"}},
+       158,
+       "blo1",
+       FindingKind::DesignRule,
+       "block blo1 lies in the border, where no enemy comes"},
+      {"a tag in the wrong letter case",
+       {{154, "zw"}},
+       155,
+       "second enemy",
+       FindingKind::DesignRule,
+       "'zw' is not the tag \"ZW\" (letter case and blanks count), so this part is off"},
+      {"a crocodile that jumps back at once",
+       {{169, "300"}, {170, "100"}, {171, "100"}, {172, "105"}, {173, "KRO"}},
+       172,
+       "crocodile",
+       FindingKind::DesignRule,
+       "the crocodile stands still: CrocStartY + 5 = 105 is not above CrocEndY = 105"},
+  };
+  for (const Case& c : cases) {
+    const CheckReport report = CheckLevelLines(OpenLevel(c.changes));
+    ASSERT_EQ(report.Faults(), 1) << c.what;
+    const auto fault = std::ranges::find(report.findings, Severity::Fault, &Finding::severity);
+    EXPECT_EQ(fault->EditorLine(), c.editorLine) << c.what;
+    EXPECT_EQ(fault->item, c.item) << c.what;
+    EXPECT_EQ(fault->kind, c.kind) << c.what;
+    EXPECT_EQ(fault->text, c.message) << c.what;
+  }
+}
+
+TEST(LevelCheckInMemory, ShowsWhereThePlayerCanGo) {
+  // Inside the room's walls (200..300 x 100..200), with the player's sprite wholly within.
+  auto inRoom = [](const PlayerPlace& p) {
+    return p.x > 200 && p.x + 15 < 300 && p.y > 100 && p.y + 15 < 200;
+  };
+  const CheckReport closed = CheckLevelLines(OpenLevel(Room()));
+  EXPECT_NE(std::ranges::find(closed.reachable, PlayerPlace{60, 60}), closed.reachable.end());
+  EXPECT_NE(std::ranges::find(closed.reachable, PlayerPlace{60 + 7 * 30, 60 + 7 * 30}),
+            closed.reachable.end());
+  EXPECT_EQ(std::ranges::count_if(closed.reachable, inRoom), 0);
+
+  const CheckReport open = CheckLevelLines(OpenLevel(Room(14)));
+  EXPECT_GT(std::ranges::count_if(open.reachable, inRoom), 0);
+
+  EXPECT_TRUE(CheckLevelLines(OpenLevel({{2, "x"}})).reachable.empty()) << "a level that stops";
+}
+
+// The text is split as the game splits a file: CR LF line ends and no last line end change
+// nothing.
+TEST(LevelCheckInMemory, ReadsTheTextAsTheGameReadsAFile) {
+  const std::vector<std::string> lines = OpenLevel(With(Room(), {{60, "p5"}}));
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;
+  const CheckReport report = CheckLevelText(text);
+  EXPECT_TRUE(report == CheckLevelLines(lines));
+  ASSERT_EQ(report.Faults(), 1);
+  EXPECT_EQ(report.findings[0].EditorLine(), 61);
 }
 
 TEST(KvlShippedLevels, AreAllSound) {
