@@ -25,6 +25,7 @@
 #include "editor/level_view.h"
 #include "editor/solution_run.h"
 #include "game/form1.h"
+#include "loop/figures.h"
 
 namespace korvalo::editor {
 
@@ -141,6 +142,10 @@ void EditorWindow::BuildMenus() {
     a->setChecked(zoom == view_->Zoom());
     zooms->addAction(a);
   }
+  look->addSeparator();
+  showReach_ =
+      look->addAction(QStringLiteral("Erreichbarer Bereich"), this, [this] { ShowReach(); });
+  showReach_->setCheckable(true);
 }
 
 void EditorWindow::BuildPalette() {
@@ -274,8 +279,18 @@ void EditorWindow::Refresh() {
   stage_.Show(doc_.LoaderLines());
   view_->SetPicture(stage_.Picture());
   ShowProblems();
+  ShowReach();
   UpdateActions();
   UpdateStatus();
+}
+
+void EditorWindow::ShowReach() {
+  std::vector<QRect> places;
+  if (showReach_->isChecked()) {
+    for (const kvl::PlayerPlace& p : stage_.Reachable())
+      places.emplace_back(p.x, p.y, kFigureSide, kFigureSide);
+  }
+  view_->SetReach(std::move(places));
 }
 
 void EditorWindow::ShowPreview(const Edit& edit) {

@@ -56,6 +56,8 @@ class EditorWindow : public QMainWindow {
   void Refresh();
   void ShowPreview(const levels::Edit& edit);
   void ShowProblems();
+  // The places the player can reach, shaded in the view while Ansicht asks for them.
+  void ShowReach();
   void UpdateActions();
   void UpdateStatus();
   // Asks whether to save unsaved changes; false when the user cancels.
@@ -83,6 +85,7 @@ class EditorWindow : public QMainWindow {
   QAction* redo_ = nullptr;
   QAction* delete_ = nullptr;
   QAction* takeWall_ = nullptr;
+  QAction* showReach_ = nullptr;
   std::unique_ptr<QTemporaryDir> workDir_;
   std::unique_ptr<SolutionPlayer> solution_;
 };

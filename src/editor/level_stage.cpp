@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/level_stage.h"
 
-#include "levels/design_rules.h"
+#include "levels/level_check.h"
 #include "levels/level_render.h"
 #include "levels/load_stops.h"
 
@@ -15,30 +15,22 @@ LevelStage::LevelStage() {
 
 void LevelStage::Show(const std::vector<std::string>& lines) {
   Check(lines);
+  // Laid out as far as the loader gets, each line it stops on read as 0, and painted.
+  kvl::FindLoadStops(headless_.form, lines);
   picture_ = kvl::PaintLaidOutLevel(headless_.form, surface_);
 }
 
 void LevelStage::Check(const std::vector<std::string>& lines) {
+  kvl::CheckReport report = kvl::CheckLevelLines(lines);
   problems_.clear();
-  kvl::Findings findings = kvl::CheckTags(lines);
-  TForm1& form = headless_.form;
-  const auto stops = kvl::FindLoadStops(form, lines);
-  for (const kvl::LoadStop& stop : stops) {
-    findings.push_back({kvl::Severity::Fault, stop.line, stop.message});
-  }
-  loads_ = stops.empty();
-  if (loads_) {
-    for (auto rule : {kvl::CheckWalls, kvl::CheckPlacement, kvl::CheckStarts, kvl::CheckPatrols,
-                      kvl::CheckReach}) {
-      auto more = rule(form);
-      findings.insert(findings.end(), more.begin(), more.end());
-    }
-  }
-  for (const kvl::Finding& f : findings) {
+  loads_ = true;
+  for (const kvl::Finding& f : report.findings) {
+    if (f.kind == kvl::FindingKind::LoadStop) loads_ = false;
     if (f.severity == kvl::Severity::Parked) continue;
     problems_.push_back(
         {f.severity == kvl::Severity::Fault, f.line, levels::ItemOfLine(f.line), f.text});
   }
+  reachable_ = std::move(report.reachable);
 }
 
 }  // namespace korvalo::editor

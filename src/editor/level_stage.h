@@ -9,6 +9,7 @@
 
 #include "levels/headless_form.h"
 #include "levels/level_document.h"
+#include "levels/player_reach.h"
 #include "render/surface.h"
 
 namespace korvalo::editor {
@@ -35,6 +36,8 @@ class LevelStage {
   // Whether the loader reads every line it needs.
   bool Loads() const { return loads_; }
   const TForm1& Form() const { return headless_.form; }
+  // Every place the player can stand on, once the level loads.
+  const std::vector<kvl::PlayerPlace>& Reachable() const { return reachable_; }
 
  private:
   void Check(const std::vector<std::string>& lines);
@@ -44,6 +47,7 @@ class LevelStage {
   QImage picture_;
   std::vector<Problem> problems_;
   bool loads_ = false;
+  std::vector<kvl::PlayerPlace> reachable_;
 };
 
 }  // namespace korvalo::editor

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 #include "app/modal_player.h"
 #include "editor/level_view.h"
@@ -171,11 +172,13 @@ TEST_F(EditorWindowTest, AFileTheGameCannotLoadOpensWithItsStopsNamed) {
   const QByteArray broken = lines.join('\n');
   OpenCopy(broken);
   EXPECT_FALSE(window.Stage().Loads());
-  // In the loader's own words.
-  EXPECT_TRUE(ProblemTexts().contains(QStringLiteral("Zeile %1: %2")
-                                          .arg(LevelDotLine(2) + 1)
-                                          .arg(QString::fromStdString(NotAnIntegerMessage("abc")))))
-      << ProblemTexts().join('\n').toStdString();
+  // Named by its line, in the loader's own words.
+  const QString line = QStringLiteral("Zeile %1: ").arg(LevelDotLine(2) + 1);
+  const QString words = QString::fromStdString(NotAnIntegerMessage("abc"));
+  const QStringList problems = ProblemTexts();
+  EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const QString& t) {
+    return t.startsWith(line) && t.endsWith(words);
+  })) << problems.join('\n').toStdString();
   EXPECT_FALSE(window.Stage().Picture().isNull());
   EXPECT_EQ(ReadAll(path), broken);
 }
