@@ -290,7 +290,7 @@ void EditorWindow::ShowReach() {
     for (const kvl::PlayerPlace& p : stage_.Reachable())
       places.emplace_back(p.x, p.y, kFigureSide, kFigureSide);
   }
-  view_->SetReach(std::move(places));
+  view_->SetReach(places);
 }
 
 void EditorWindow::ShowPreview(const Edit& edit) {

@@ -56,8 +56,15 @@ void LevelView::SetMarked(std::vector<ItemRef> items) {
   update();
 }
 
-void LevelView::SetReach(std::vector<QRect> places) {
-  reach_ = std::move(places);
+void LevelView::SetReach(const std::vector<QRect>& places) {
+  // One shade over the union of the places, however many of them overlap.
+  reach_ = QImage();
+  if (!places.empty()) {
+    reach_ = QImage(kLevelWidth, kLevelHeight, QImage::Format_ARGB32_Premultiplied);
+    reach_.fill(Qt::transparent);
+    QPainter p(&reach_);
+    for (const QRect& place : places) p.fillRect(place, QColor(80, 160, 255));
+  }
   update();
 }
 
@@ -146,9 +153,11 @@ void LevelView::paintEvent(QPaintEvent*) {
   p.drawImage(QRect(0, 0, picture_.width() * zoom_, picture_.height() * zoom_), picture_);
   p.scale(zoom_, zoom_);
 
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(80, 160, 255, 60));
-  for (const QRect& place : reach_) p.drawRect(place);
+  if (!reach_.isNull()) {
+    p.setOpacity(0.35);
+    p.drawImage(0, 0, reach_);
+    p.setOpacity(1);
+  }
 
   if (doc_ != nullptr) {
     p.setBrush(Qt::NoBrush);

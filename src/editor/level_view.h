@@ -23,7 +23,7 @@ class LevelView : public QWidget {
   void SetDocument(const levels::LevelDocument* doc) { doc_ = doc; }
   void SetPicture(const QImage& picture);
   void SetMarked(std::vector<levels::ItemRef> items);
-  void SetReach(std::vector<QRect> places);
+  void SetReach(const std::vector<QRect>& places);
   void SetZoom(int zoom);
   int Zoom() const { return zoom_; }
 
@@ -65,7 +65,7 @@ class LevelView : public QWidget {
   const levels::LevelDocument* doc_ = nullptr;
   QImage picture_;
   std::vector<levels::ItemRef> marked_;
-  std::vector<QRect> reach_;
+  QImage reach_;  // the places the player can reach, in one colour on clear ground
   int zoom_ = 2;
   std::optional<levels::ItemRef> selected_;
 
