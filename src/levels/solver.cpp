@@ -132,6 +132,11 @@ class BeamSearch {
 
   Solution Run() {
     for (tick_ = 1; tick_ <= options_.maxTicks; ++tick_) {
+      if (options_.cancel != nullptr && options_.cancel->load(std::memory_order_relaxed)) {
+        Solution stopped = Attempt();
+        stopped.cancelled = true;
+        return stopped;
+      }
       if (std::optional<Solution> won = Expand()) return *won;
       Select();
       if (beam_.empty()) break;
@@ -141,11 +146,11 @@ class BeamSearch {
         lastDotTick_ = tick_;
       }
       if (tick_ - lastDotTick_ > options_.stuckTicks) break;
-      if (options_.progress && tick_ % 100 == 0) options_.progress(tick_, fewestDotsLeft_);
+      if (options_.progress && options_.progressEvery > 0 && tick_ % options_.progressEvery == 0) {
+        options_.progress({options_.seed, tick_, fewestDotsLeft_});
+      }
     }
-    while (!history_.empty() && history_.back().empty()) history_.pop_back();
-    const auto last = static_cast<std::int32_t>(history_.size());
-    return Solution{false, ScriptOf(history_, 0, last + 1, kKeep), last, fewestDotsLeft_};
+    return Attempt();
   }
 
  private:
@@ -165,7 +170,8 @@ class BeamSearch {
         game_.Step(a.key == kKeep ? std::span<const std::uint16_t>() : std::span(pressed));
         if (form.Lives < from.Lives) continue;  // a life lost
         if (game_.End() == PlayEnd::Won) {
-          return Solution{true, ScriptOf(history_, static_cast<int>(i), tick_, a.key), tick_, 0};
+          return Solution{true, ScriptOf(history_, static_cast<int>(i), tick_, a.key), tick_, 0,
+                          options_.seed};
         }
         if (game_.End() != PlayEnd::Running) continue;
         Node child{game_.Save(), static_cast<int>(i), a.key, 0};
@@ -180,6 +186,14 @@ class BeamSearch {
       }
     }
     return std::nullopt;
+  }
+
+  // The most promising attempt so far: the best state of the last tick with any.
+  Solution Attempt() {
+    while (!history_.empty() && history_.back().empty()) history_.pop_back();
+    const auto last = static_cast<std::int32_t>(history_.size());
+    return Solution{false, ScriptOf(history_, 0, last + 1, kKeep), last, fewestDotsLeft_,
+                    options_.seed};
   }
 
   void Select() {
@@ -211,6 +225,17 @@ class BeamSearch {
 
 Solution Solve(const std::string& level, const SolveOptions& options) {
   return BeamSearch(level, options).Run();
+}
+
+Solution SolveTrying(const std::string& level, SolveOptions options, int tries,
+                     const std::function<void(const Solution&)>& gaveUp) {
+  Solution solution;
+  for (int t = 0; t < tries; ++t, ++options.seed) {
+    solution = Solve(level, options);
+    if (solution.won || solution.cancelled) break;
+    if (gaveUp) gaveUp(solution);
+  }
+  return solution;
 }
 
 }  // namespace korvalo::kvl

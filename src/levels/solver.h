@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -7,6 +8,14 @@
 #include "levels/key_script.h"
 
 namespace korvalo::kvl {
+
+// How a search stands: the seed it tries, the tick it has come to and the fewest dots left in
+// its beam.
+struct SolveProgress {
+  std::uint32_t seed;
+  std::int32_t tick;
+  int dotsLeft;
+};
 
 struct SolveOptions {
   int beamWidth = 300;  // game states kept from one tick to the next
@@ -23,8 +32,11 @@ struct SolveOptions {
   int detour = 40;
   std::int32_t maxTicks = 6000;   // no win after ten minutes of game time: give up
   std::int32_t stuckTicks = 300;  // no dot eaten for this long: give up
-  // Told now and then how the search stands: the tick and the fewest dots left.
-  std::function<void(std::int32_t tick, int dotsLeft)> progress;
+  // Told every `progressEvery` ticks how the search stands, on the thread the search runs on.
+  std::function<void(const SolveProgress&)> progress;
+  std::int32_t progressEvery = 100;
+  // When set, from any thread, the search ends before its next tick and says it was cancelled.
+  const std::atomic<bool>* cancel = nullptr;
 };
 
 // The keys found: a win, or when none was found, the most promising attempt at the last tick.
@@ -33,6 +45,8 @@ struct Solution {
   KeyScript script;
   std::int32_t tick = 0;  // where the win came, or where the search gave up
   int dotsLeft = 0;
+  std::uint32_t seed = 0;  // the seed of the search that found it
+  bool cancelled = false;
 };
 
 // Searches a key script that wins the level without losing a life and without taking the extra
@@ -43,6 +57,15 @@ struct Solution {
 // go on, spread over the maze. The search ends with a win, when no state is left, when no dot
 // was eaten for `stuckTicks` (the beam is caught in a pocket an enemy guards) or after
 // `maxTicks`. Throws LevelError.
+//
+// Each search runs on its own copy of the game and shares nothing with another: searches may run
+// on any thread, side by side.
 Solution Solve(const std::string& level, const SolveOptions& options);
+
+// Searches with the seeds options.seed, options.seed + 1, ... (each another order of the dots),
+// at most `tries` of them, until one wins or the search is cancelled; `gaveUp` hears of each
+// seed that found no win, before the next is tried. Gives the win, or the last attempt.
+Solution SolveTrying(const std::string& level, SolveOptions options, int tries,
+                     const std::function<void(const Solution&)>& gaveUp = {});
 
 }  // namespace korvalo::kvl

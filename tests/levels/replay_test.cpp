@@ -3,8 +3,10 @@
 // by hand is the clock's.
 #include <gtest/gtest.h>
 
+#include <future>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "core/level_fixture.h"
 #include "levels/game_snapshot.h"
@@ -123,6 +125,52 @@ TEST_F(OpenField, TheSolversScriptWinsTheReplay) {
   EXPECT_EQ(r.tick, solution.tick);
   EXPECT_EQ(r.lives, 4);
   EXPECT_EQ(r.dotsLeft, 0);
+}
+
+// An editor runs the search on a worker and cancels it from its window's thread. Here the search
+// waits at tick 3 until the flag is set, so it must stop before tick 4.
+TEST_F(OpenField, ASearchCancelledFromAnotherThreadStopsBeforeItsNextTick) {
+  std::atomic<bool> cancel = false;
+  std::promise<void> atTick3, cancelled;
+  std::vector<std::int32_t> ticks;
+  SolveOptions options;
+  options.beamWidth = 60;
+  options.progressEvery = 1;
+  options.cancel = &cancel;
+  options.progress = [&](const SolveProgress& p) {
+    ticks.push_back(p.tick);
+    if (p.tick == 3) {
+      atTick3.set_value();
+      cancelled.get_future().wait();
+    }
+  };
+  std::future<Solution> search =
+      std::async(std::launch::async, [&] { return SolveTrying(Level(), options, 5); });
+  atTick3.get_future().wait();
+  cancel = true;
+  cancelled.set_value();
+  const Solution solution = search.get();
+  EXPECT_TRUE(solution.cancelled);
+  EXPECT_FALSE(solution.won);
+  EXPECT_EQ(solution.tick, 3);
+  EXPECT_EQ(solution.seed, 0u) << "no further seed is tried";
+  EXPECT_EQ(ticks, (std::vector<std::int32_t>{1, 2, 3}));
+}
+
+// Two searches side by side on two threads find what one finds alone: they share nothing.
+TEST_F(OpenField, SearchesOnTwoThreadsFindWhatOneFindsAlone) {
+  SolveOptions options;
+  options.beamWidth = 60;
+  const std::string level = Level();
+  const Solution alone = Solve(level, options);
+  ASSERT_TRUE(alone.won);
+  Solution a, b;
+  std::thread first([&] { a = Solve(level, options); });
+  std::thread second([&] { b = Solve(level, options); });
+  first.join();
+  second.join();
+  EXPECT_EQ(KeyScriptText(a.script), KeyScriptText(alone.script));
+  EXPECT_EQ(KeyScriptText(b.script), KeyScriptText(alone.script));
 }
 
 TEST(Replay, ALevelThatCannotBeLaidOutIsAnError) {

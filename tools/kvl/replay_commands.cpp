@@ -161,29 +161,27 @@ int SolveCommand(const std::vector<std::string>& argv) {
   SolveOptions options;
   for (const SolveSetting& s : SolveSettings()) s.read(options, args);
   const int tries = NumberArg<int>(args, "--tries", 20, 1, "solve");
+  std::function<void(const Solution&)> gaveUp;
   if (!args.Flag("--quiet")) {
-    options.progress = [&level, &options](std::int32_t tick, int dotsLeft) {
-      std::cerr << level << ": seed " << options.seed << ", tick " << tick << ", " << dotsLeft
+    options.progress = [&level](const SolveProgress& p) {
+      std::cerr << level << ": seed " << p.seed << ", tick " << p.tick << ", " << p.dotsLeft
                 << " dots left\n";
+    };
+    gaveUp = [&level](const Solution& s) {
+      std::cerr << level << ": seed " << s.seed << " gave up at tick " << s.tick << " with "
+                << s.dotsLeft << " dots left\n";
     };
   }
 
   // Seed after seed, each an order of the dots of its own, until one wins.
   Solution solution;
   try {
-    for (int t = 0; t < tries; ++t, ++options.seed) {
-      solution = Solve(level, options);
-      if (solution.won) break;
-      if (!args.Flag("--quiet")) {
-        std::cerr << level << ": seed " << options.seed << " gave up at tick " << solution.tick
-                  << " with " << solution.dotsLeft << " dots left\n";
-      }
-    }
+    solution = SolveTrying(level, options, tries, gaveUp);
   } catch (const LevelError& e) {
     std::cerr << level << ": " << e.what() << "\n";
     return kExitFaulty;
   }
-  if (!solution.won) --options.seed;  // the last one tried
+  options.seed = solution.seed;  // the one that won, or the last one tried
 
   // The script is checked on the real game, clock and surface, before it is kept.
   const PlayResult result = Play(level, solution.script, PlayOptions{});
