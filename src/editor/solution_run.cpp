@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kShownHeight = 360;  // the playfield and its bottom border
 
-// Thrown from the solver's progress report to end the search early.
-struct Cancelled {};
+// Each try another order of the dots, as kvl solve tries them.
+constexpr int kTries = 20;
 
 }  // namespace
 
@@ -33,23 +33,24 @@ std::optional<kvl::Solution> SolveWithProgress(QWidget* parent, const std::strin
   std::atomic<bool> cancel = false;
   std::optional<kvl::Solution> found;
   kvl::SolveOptions options;
-  options.progress = [&](std::int32_t tick, int dotsLeft) {
-    if (cancel) throw Cancelled{};
+  options.cancel = &cancel;
+  options.progress = [&box](const kvl::SolveProgress& p) {
     QMetaObject::invokeMethod(
         &box,
-        [&box, tick, dotsLeft] {
-          box.setLabelText(QStringLiteral("Suche einen Weg durch das Level…\nTick %1, noch %2 "
-                                          "Punkte")
-                               .arg(tick)
-                               .arg(dotsLeft));
-          box.setValue(TForm1::kDots - dotsLeft);
+        [&box, p] {
+          box.setLabelText(QStringLiteral("Suche einen Weg durch das Level…\nVersuch %1, Tick %2, "
+                                          "noch %3 Punkte")
+                               .arg(p.seed + 1)
+                               .arg(p.tick)
+                               .arg(p.dotsLeft));
+          box.setValue(TForm1::kDots - p.dotsLeft);
         },
         Qt::QueuedConnection);
   };
   std::unique_ptr<QThread> worker(QThread::create([&] {
     try {
-      found = kvl::Solve(level, options);
-    } catch (const Cancelled&) {
+      kvl::Solution solution = kvl::SolveTrying(level, options, kTries);
+      if (!solution.cancelled) found = std::move(solution);
     } catch (const std::exception& e) {
       *error = QString::fromStdString(e.what());
     }
