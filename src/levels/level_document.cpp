@@ -476,12 +476,23 @@ void LevelDocument::Apply(Done& done) {
   done.linesBefore = lines_.size();
   done.lastEndBefore = lines_.empty() ? "" : lines_.back().end;
   done.before.clear();
+  auto keep = [&](std::size_t index) {
+    if (index < done.linesBefore) done.before.emplace_back(index, lines_[index]);
+  };
   for (const LineWrite& w : done.edit.writes) {
     if (w.line < 0 || RawText(w.line) == w.text) continue;
-    if (static_cast<std::size_t>(w.line) < lines_.size()) {
-      done.before.emplace_back(w.line, lines_[static_cast<std::size_t>(w.line)].text);
-    }
+    keep(static_cast<std::size_t>(w.line));
     Write(w.line, w.text);
+  }
+  // A lone CR followed by an empty line that ends in LF would read as one CRLF and shift every
+  // line after it; such an empty line ends in a CR of its own instead. Only a line an edit wrote
+  // or added can be one: a file as read never is.
+  for (std::size_t i = 1; i < lines_.size(); ++i) {
+    RawLine& line = lines_[i];
+    if (lines_[i - 1].end == "\r" && line.text.empty() && line.end.starts_with('\n')) {
+      keep(i);
+      line.end = "\r";
+    }
   }
   loader_ = SplitLevelText(Bytes());
 }
@@ -489,9 +500,9 @@ void LevelDocument::Apply(Done& done) {
 void LevelDocument::Undo() {
   if (!CanUndo()) return;
   Done& done = history_[--done_];
-  // Back to front, so that a line written twice ends with what it held first.
+  // Back to front, so that a line changed twice ends as it was first.
   for (auto it = done.before.rbegin(); it != done.before.rend(); ++it) {
-    lines_[static_cast<std::size_t>(it->first)].text = it->second;
+    lines_[it->first] = it->second;
   }
   lines_.resize(done.linesBefore);
   if (!lines_.empty()) lines_.back().end = done.lastEndBefore;

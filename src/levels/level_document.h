@@ -139,7 +139,7 @@ class LevelDocument {
   // What an edit changed, to put it back.
   struct Done {
     Edit edit;
-    std::vector<std::pair<int, std::string>> before;  // the lines it wrote, as they were
+    std::vector<std::pair<std::size_t, RawLine>> before;  // the lines it changed, as they were
     std::size_t linesBefore;
     std::string lastEndBefore;
   };

@@ -182,6 +182,17 @@ TEST(LevelDocument, AShortFileGrowsToTheEditedLineWithItsOwnLineEnd) {
   doc.Undo();
   EXPECT_EQ(doc.Bytes(), "1\r\n2\r\n3\n4\r\n5");
 
+  // After a lone CR an empty line ending in LF would read as part of a CRLF.
+  LevelDocument crAtEnd = LevelDocument::FromBytes("\n\r");
+  crAtEnd.Do(SetValue(crAtEnd, {ItemKind::Wall, 6}, 3, 42));
+  EXPECT_EQ(crAtEnd.Bytes(), "\n\r\r\r\r\r\r42\n");
+  EXPECT_EQ(crAtEnd.Line(7), "42");
+  LevelDocument crBefore = LevelDocument::FromBytes("a\r\rb\n");
+  crBefore.Do({"empty", {{2, ""}}});
+  EXPECT_EQ(crBefore.LoaderLines(), (std::vector<std::string>{"a", "", ""}));
+  crBefore.Undo();
+  EXPECT_EQ(crBefore.Bytes(), "a\r\rb\n");
+
   LevelDocument empty = LevelDocument::FromBytes("");
   empty.Do(SetValue(empty, {ItemKind::Wall, 5}, 1, 9));
   EXPECT_EQ(empty.Bytes(), "\n9\n");
