@@ -4,13 +4,10 @@
 // opening a level file. Run by hand from a Release build: ./bench/editor_bench
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
 #include <string>
 
 #include "editor/level_stage.h"
 #include "levels/level_document.h"
-#include "render/fonts.h"
 
 namespace korvalo::editor {
 namespace {
@@ -49,14 +46,3 @@ BENCHMARK(BM_OpenLevel)->DenseRange(1, 10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace korvalo::editor
-
-int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  korvalo::InstallFontStandIns();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
