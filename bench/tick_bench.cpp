@@ -2,13 +2,10 @@
 // (two enemies, crocodile, snake, pads, both traps, the pickup), painted onto the real surface.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
 #include <string>
 
 #include "core/fakes.h"
 #include "game/form1.h"
-#include "render/fonts.h"
 #include "render/surface.h"
 
 namespace korvalo {
@@ -171,15 +168,3 @@ BENCHMARK(BM_LoadLevel)
 
 }  // namespace
 }  // namespace korvalo
-
-int main(int argc, char** argv) {
-  // The surface paints text through Qt's fonts, which need an application; no screen is needed.
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  QGuiApplication app(argc, argv);
-  korvalo::InstallFontStandIns();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

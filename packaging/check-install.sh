@@ -17,12 +17,12 @@ fail() {
 }
 
 expected=(
-  bin/korvalo2 bin/kvl
+  bin/korvalo2 bin/korvalo2-editor bin/kvl
   share/korvalo2/ding.wav share/korvalo2/art/player.xpm
-  "share/applications/$app_id.desktop"
+  "share/applications/$app_id.desktop" "share/applications/$app_id.Editor.desktop"
   "share/metainfo/$app_id.metainfo.xml"
   share/icons/hicolor/scalable/apps/korvalo2.svg
-  share/man/man6/korvalo2.6.gz share/man/man6/kvl.6.gz
+  share/man/man6/korvalo2.6.gz share/man/man6/korvalo2-editor.6.gz share/man/man6/kvl.6.gz
   share/doc/korvalo2/copyright
 )
 for n in $(seq 1 10); do expected+=("share/korvalo2/lev$n.kvl"); done
@@ -30,20 +30,22 @@ for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x$siz
 for file in "${expected[@]}"; do
   [ -f "$root/$file" ] || fail "$file is not installed"
 done
-for program in korvalo2 kvl; do
+for program in korvalo2 korvalo2-editor kvl; do
   [ -x "$root/bin/$program" ] || fail "bin/$program is not executable"
 done
 
 # The game looks for its data in ../share/korvalo2 beside its binary.
 [ -f "$root/bin/../share/korvalo2/lev1.kvl" ] || fail "no lev1.kvl in bin/../share/korvalo2"
 
-# The launcher starts a program that is installed and shows an icon that is installed.
-desktop=$root/share/applications/$app_id.desktop
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
-icon_name=$(sed -n 's/^Icon=//p' "$desktop")
-[ -x "$root/bin/$exec_name" ] || fail "the launcher starts '$exec_name', which is not in bin/"
-[ -n "$(find "$root/share/icons/hicolor" -name "$icon_name.png")" ] ||
-  fail "the launcher's icon '$icon_name' is not in the hicolor theme"
+# Each launcher starts a program that is installed and shows an icon that is installed.
+for desktop in "$root/share/applications/$app_id.desktop" \
+               "$root/share/applications/$app_id.Editor.desktop"; do
+  exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+  icon_name=$(sed -n 's/^Icon=//p' "$desktop")
+  [ -x "$root/bin/$exec_name" ] || fail "a launcher starts '$exec_name', which is not in bin/"
+  [ -n "$(find "$root/share/icons/hicolor" -name "$icon_name.png")" ] ||
+    fail "the launcher's icon '$icon_name' is not in the hicolor theme"
+done
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
   "$root/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not name the launcher"
 

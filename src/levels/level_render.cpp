@@ -83,13 +83,17 @@ RenderedLevel RenderLevel(const std::string& path) {
     return {{}, std::string("the loader stops: ") + e.what()};
   }
 
+  return {PaintLaidOutLevel(form, surface), {}};
+}
+
+QImage PaintLaidOutLevel(TForm1& form, Surface& surface) {
   // The traps are black on black in the game until they flash; here they are shown red.
   form.tf.SetBrushColor(clRed);
   form.tf2.SetBrushColor(clRed);
   surface.RefreshWindow();
   DrawMarks(form, surface);
   DrawMoversAtTheirStarts(form, surface);
-  return {ComposeWindowImage(form, surface).copy(0, 0, TForm1::kClientWidth, kShownHeight), {}};
+  return ComposeWindowImage(form, surface).copy(0, 0, TForm1::kClientWidth, kShownHeight);
 }
 
 }  // namespace korvalo::kvl

@@ -3,6 +3,11 @@
 #include <QImage>
 #include <string>
 
+namespace korvalo {
+class Surface;
+class TForm1;
+}  // namespace korvalo
+
 namespace korvalo::kvl {
 
 struct RenderedLevel {
@@ -14,5 +19,8 @@ struct RenderedLevel {
 // traps in red, pads and pickup as in the game, the hidden enemy blocks as dashed outlines, the
 // crocodile's and the snake's columns as thin lines, and every mover at its start.
 RenderedLevel RenderLevel(const std::string& path);
+
+// The same picture of a level already laid out on `form`, whose surface is `surface`.
+QImage PaintLaidOutLevel(TForm1& form, Surface& surface);
 
 }  // namespace korvalo::kvl

@@ -1,0 +1,479 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/editor_window.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolBar>
+
+#include "editor/level_view.h"
+#include "editor/solution_run.h"
+#include "game/form1.h"
+#include "loop/figures.h"
+
+namespace korvalo::editor {
+
+using levels::Edit;
+using levels::ItemKind;
+using levels::ItemRef;
+using levels::LevelDocument;
+
+namespace {
+
+const QString kAppName = QStringLiteral("Korvalo 2 Leveleditor");
+// The largest zoom at which the window still fits on the screen.
+int FittingZoom(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  const QSize room = screen != nullptr ? screen->availableSize() : QSize(1024, 768);
+  int zoom = 4;
+  while (zoom > 1 &&
+         (TForm1::kClientWidth * zoom + 340 > room.width() || 360 * zoom + 160 > room.height())) {
+    --zoom;
+  }
+  return zoom;
+}
+// Where a wall taken from the palette appears, to be dragged into place.
+constexpr Rect kNewWall{260, 150, 60, 17};
+
+QString Q(const std::string& text) {
+  return QString::fromStdString(text);
+}
+
+}  // namespace
+
+EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
+  view_ = new LevelView;
+  view_->SetDocument(&doc_);
+  const int zoom = FittingZoom(*this);
+  view_->SetZoom(zoom);
+  view_->onPreview = [this](const Edit& edit) { ShowPreview(edit); };
+  view_->onCommit = [this](const Edit& edit) { Apply(edit); };
+  view_->onSelectionChanged = [this] {
+    UpdateActions();
+    UpdateStatus();
+  };
+
+  auto* scroll = new QScrollArea;
+  scroll->setWidget(view_);
+  // Room for the whole level at the zoom it opens with; a larger one scrolls.
+  scroll->setMinimumSize(view_->sizeHint() + QSize(2, 2) * scroll->frameWidth());
+  scroll->setAlignment(Qt::AlignCenter);
+  scroll->setStyleSheet(QStringLiteral("QScrollArea { background: #202020; }"));
+
+  problems_ = new QListWidget;
+  problems_->setMinimumWidth(240);
+  connect(problems_, &QListWidget::currentRowChanged, this,
+          [this](int row) { SelectProblem(row); });
+
+  auto* central = new QWidget;
+  auto* layout = new QHBoxLayout(central);
+  layout->addWidget(scroll, 1);
+  layout->addWidget(problems_);
+  setCentralWidget(central);
+
+  BuildMenus();
+  BuildPalette();
+  statusBar();
+  NewLevel();
+  adjustSize();
+}
+
+EditorWindow::~EditorWindow() = default;
+
+void EditorWindow::BuildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("Datei"));
+  file->addAction(QStringLiteral("Neu"), QKeySequence(Qt::CTRL | Qt::Key_N), this, [this] {
+    if (MaybeSave()) NewLevel();
+  });
+  file->addAction(QStringLiteral("Öffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O), this, [this] {
+    if (!MaybeSave()) return;
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Öffnen"), QFileInfo(path_).absolutePath(),
+        QStringLiteral("Level (*.kvl);;Alle Dateien (*)"));
+    if (!path.isEmpty()) Open(path);
+  });
+  file->addAction(QStringLiteral("Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S), this,
+                  [this] { Save(); });
+  file->addAction(QStringLiteral("Speichern unter…"),
+                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this, [this] { SaveAs(); });
+  file->addSeparator();
+  file->addAction(QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
+                  [this] { close(); });
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
+  undo_ = edit->addAction(QStringLiteral("Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
+                          [this] { Undo(); });
+  redo_ = edit->addAction(QStringLiteral("Wiederholen"),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this, [this] { Redo(); });
+  edit->addSeparator();
+  delete_ = edit->addAction(QStringLiteral("Löschen"), QKeySequence(Qt::Key_Delete), this,
+                            [this] { DeleteSelected(); });
+
+  QMenu* level = menuBar()->addMenu(QStringLiteral("Level"));
+  level->addAction(QStringLiteral("Prüfen"), this, [this] { CheckNow(); });
+  level->addAction(QStringLiteral("Lösen"), this, [this] { SolveLevel(); });
+  level->addAction(QStringLiteral("Lösung anhalten"), QKeySequence(Qt::Key_Escape), this,
+                   [this] { StopSolution(); });
+  level->addAction(QStringLiteral("Testspielen"), QKeySequence(Qt::Key_F9), this,
+                   [this] { TestPlay(); });
+
+  QMenu* look = menuBar()->addMenu(QStringLiteral("Ansicht"));
+  auto* zooms = new QActionGroup(this);
+  for (int zoom = 1; zoom <= 4; ++zoom) {
+    QAction* a = look->addAction(QStringLiteral("%1×").arg(zoom), this,
+                                 [this, zoom] { view_->SetZoom(zoom); });
+    a->setCheckable(true);
+    a->setChecked(zoom == view_->Zoom());
+    zooms->addAction(a);
+  }
+  look->addSeparator();
+  showReach_ =
+      look->addAction(QStringLiteral("Erreichbarer Bereich"), this, [this] { ShowReach(); });
+  showReach_->setCheckable(true);
+}
+
+void EditorWindow::BuildPalette() {
+  QToolBar* palette = addToolBar(QStringLiteral("Palette"));
+  palette->setMovable(false);
+  takeWall_ = palette->addAction(QStringLiteral("Wand nehmen"), this, [this] {
+    if (const auto edit = levels::TakeWall(doc_, kNewWall)) {
+      const int wall = levels::ItemOfLine(edit->writes.front().line)->number;
+      Apply(*edit);
+      view_->Select(ItemRef{ItemKind::Wall, wall});
+    }
+  });
+  wallsLeft_ = new QLabel;
+  wallsLeft_->setContentsMargins(6, 0, 12, 0);
+  palette->addWidget(wallsLeft_);
+  palette->addSeparator();
+  for (std::size_t i = 0; i < sectionActions_.size(); ++i) {
+    const auto section = static_cast<LevelSection>(i);
+    QAction* a = palette->addAction(Q(levels::SectionName(section)));
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, section](bool on) {
+      Apply(levels::SetSection(doc_, section, on));
+      if (on) view_->Select(levels::ItemOfLine(SectionLines(section).firstValueLine));
+    });
+    sectionActions_[i] = a;
+  }
+}
+
+void EditorWindow::NewLevel(const QString& path) {
+  doc_ = LevelDocument();
+  path_ = path;
+  view_->Select(std::nullopt);
+  Refresh();
+}
+
+bool EditorWindow::Open(const QString& path) {
+  auto doc = LevelDocument::FromFile(path.toStdString());
+  if (!doc) {
+    QMessageBox::warning(
+        this, kAppName,
+        QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(QFileInfo(path).fileName()));
+    return false;
+  }
+  doc_ = std::move(*doc);
+  path_ = path;
+  view_->Select(std::nullopt);
+  Refresh();
+  return true;
+}
+
+bool EditorWindow::Save() {
+  if (path_.isEmpty()) return SaveAs();
+  return WriteTo(path_);
+}
+
+bool EditorWindow::SaveAs() {
+  const QString path = QFileDialog::getSaveFileName(
+      this, QStringLiteral("Speichern unter"), path_.isEmpty() ? QStringLiteral("neu.kvl") : path_,
+      QStringLiteral("Level (*.kvl);;Alle Dateien (*)"));
+  if (path.isEmpty()) return false;
+  if (!WriteTo(path)) return false;
+  path_ = path;
+  Refresh();
+  return true;
+}
+
+bool EditorWindow::WriteTo(const QString& path) {
+  if (!doc_.Save(path.toStdString())) {
+    QMessageBox::warning(this, kAppName,
+                         QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
+                             .arg(QFileInfo(path).fileName()));
+    return false;
+  }
+  UpdateActions();
+  return true;
+}
+
+bool EditorWindow::MaybeSave() {
+  if (!doc_.Modified()) return true;
+  const auto answer = QMessageBox::question(
+      this, kAppName, QStringLiteral("Die Änderungen an %1 speichern?").arg(LevelName()),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+  if (answer == QMessageBox::Save) return Save();
+  return answer == QMessageBox::Discard;
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+  if (MaybeSave()) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void EditorWindow::Apply(const Edit& edit) {
+  StopSolution();
+  doc_.Do(edit);
+  Refresh();
+}
+
+void EditorWindow::Undo() {
+  StopSolution();
+  doc_.Undo();
+  Refresh();
+}
+
+void EditorWindow::Redo() {
+  StopSolution();
+  doc_.Redo();
+  Refresh();
+}
+
+void EditorWindow::DeleteSelected() {
+  const auto item = view_->Selected();
+  if (!item) return;
+  if (item->kind == ItemKind::Wall) {
+    Apply(levels::GiveBackWall(doc_, item->number));
+  } else if (const auto section = levels::ItemSection(item->kind)) {
+    Apply(levels::SetSection(doc_, *section, false));
+  } else {
+    statusBar()->showMessage(
+        QStringLiteral("%1 hat jedes Level: es lässt sich verschieben, nicht löschen.")
+            .arg(Q(levels::ItemName(*item))),
+        4000);
+    return;
+  }
+  view_->Select(std::nullopt);
+}
+
+void EditorWindow::Refresh() {
+  stage_.Show(doc_.LoaderLines());
+  view_->SetPicture(stage_.Picture());
+  ShowProblems();
+  ShowReach();
+  UpdateActions();
+  UpdateStatus();
+}
+
+void EditorWindow::ShowReach() {
+  std::vector<QRect> places;
+  if (showReach_->isChecked()) {
+    for (const kvl::PlayerPlace& p : stage_.Reachable())
+      places.emplace_back(p.x, p.y, kFigureSide, kFigureSide);
+  }
+  view_->SetReach(places);
+}
+
+void EditorWindow::ShowPreview(const Edit& edit) {
+  if (edit.writes.empty()) return Refresh();
+  LevelDocument preview = LevelDocument::FromBytes(doc_.Bytes());
+  preview.Do(edit);
+  stage_.Show(preview.LoaderLines());
+  view_->SetPicture(stage_.Picture());
+}
+
+void EditorWindow::ShowProblems() {
+  const QSignalBlocker quiet(problems_);
+  problems_->clear();
+  std::vector<ItemRef> marked;
+  for (const Problem& p : stage_.Problems()) {
+    QString text = p.line >= 0 ? QStringLiteral("Zeile %1: ").arg(p.line + 1) : QString();
+    text += Q(p.text);
+    auto* row = new QListWidgetItem(text, problems_);
+    row->setData(Qt::UserRole, p.line);
+    row->setForeground(p.fault ? QColor(200, 0, 0) : QColor(90, 90, 90));
+    if (p.fault && p.item) marked.push_back(*p.item);
+  }
+  if (stage_.Problems().empty()) {
+    new QListWidgetItem(QStringLiteral("Keine Probleme gefunden."), problems_);
+  }
+  view_->SetMarked(std::move(marked));
+}
+
+void EditorWindow::SelectProblem(int row) {
+  if (row < 0 || row >= static_cast<int>(stage_.Problems().size())) return;
+  const auto& item = stage_.Problems()[static_cast<std::size_t>(row)].item;
+  if (item) view_->Select(*item);
+  view_->setFocus();
+}
+
+void EditorWindow::UpdateActions() {
+  undo_->setEnabled(doc_.CanUndo());
+  undo_->setText(doc_.CanUndo() ? QStringLiteral("Rückgängig: %1").arg(Q(doc_.UndoName()))
+                                : QStringLiteral("Rückgängig"));
+  redo_->setEnabled(doc_.CanRedo());
+  redo_->setText(doc_.CanRedo() ? QStringLiteral("Wiederholen: %1").arg(Q(doc_.RedoName()))
+                                : QStringLiteral("Wiederholen"));
+  const auto selected = view_->Selected();
+  delete_->setEnabled(selected && (selected->kind == ItemKind::Wall ||
+                                   levels::ItemSection(selected->kind).has_value()));
+  for (std::size_t i = 0; i < sectionActions_.size(); ++i) {
+    sectionActions_[i]->setChecked(doc_.Has(static_cast<LevelSection>(i)));
+  }
+  const int left = doc_.WallsLeft();
+  takeWall_->setEnabled(left > 0);
+  wallsLeft_->setText(QStringLiteral("Wände übrig: %1").arg(left));
+  setWindowTitle(QStringLiteral("%1 – %2[*]").arg(kAppName, LevelName()));
+  setWindowModified(doc_.Modified());
+}
+
+void EditorWindow::UpdateStatus() {
+  const auto item = view_->Selected();
+  if (!item) {
+    statusBar()->clearMessage();
+    return;
+  }
+  QStringList values;
+  for (const auto& v : doc_.Values(*item))
+    values << (v ? QString::number(*v) : QStringLiteral("?"));
+  statusBar()->showMessage(QStringLiteral("%1 (Zeile %2): %3")
+                               .arg(Q(levels::ItemName(*item)))
+                               .arg(levels::ItemLine(*item) + 1)
+                               .arg(values.join(QStringLiteral(", "))));
+}
+
+QString EditorWindow::LevelName() const {
+  return path_.isEmpty() ? QStringLiteral("Unbenannt") : QFileInfo(path_).fileName();
+}
+
+void EditorWindow::CheckNow() {
+  Refresh();
+  int faults = 0;
+  for (const Problem& p : stage_.Problems()) faults += p.fault ? 1 : 0;
+  QMessageBox::information(
+      this, kAppName,
+      faults == 0
+          ? QStringLiteral("Das Level ist in Ordnung: jeder Punkt kann gegessen werden.")
+          : QStringLiteral("Das Level hat %1 Fehler; sie stehen in der Liste.").arg(faults));
+}
+
+QString EditorWindow::WorkCopy() {
+  if (!workDir_) workDir_ = std::make_unique<QTemporaryDir>();
+  const QString copy =
+      workDir_->filePath(path_.isEmpty() ? QStringLiteral("neu.kvl") : QFileInfo(path_).fileName());
+  // A copy of its own, so that the document stays as unsaved as it was.
+  LevelDocument snapshot = LevelDocument::FromBytes(doc_.Bytes());
+  if (!workDir_->isValid() || !snapshot.Save(copy.toStdString())) return {};
+  return copy;
+}
+
+void EditorWindow::TestPlay() {
+  // The game beside the editor, else the one on the PATH.
+  QString game = QCoreApplication::applicationDirPath() + QStringLiteral("/korvalo2");
+  if (!QFileInfo(game).isExecutable()) {
+    game = QStandardPaths::findExecutable(QStringLiteral("korvalo2"));
+  }
+  if (game.isEmpty()) {
+    QMessageBox::warning(this, kAppName,
+                         QStringLiteral("Das Spiel korvalo2 wurde nicht gefunden."));
+    return;
+  }
+  const QString copy = WorkCopy();
+  if (copy.isEmpty() ||
+      !QProcess::startDetached(game, {QStringLiteral("T"), copy}, QFileInfo(game).absolutePath())) {
+    QMessageBox::warning(this, kAppName, QStringLiteral("Das Spiel ließ sich nicht starten."));
+  }
+}
+
+void EditorWindow::SolveLevel() {
+  StopSolution();
+  if (!stage_.Loads()) {
+    QMessageBox::warning(this, kAppName,
+                         QStringLiteral("Das Spiel kann das Level nicht laden: erst die Zeilen "
+                                        "in der Liste richtigstellen."));
+    return;
+  }
+  const QString level = WorkCopy();
+  QString error;
+  const auto solution = SolveWithProgress(this, level.toStdString(), &error);
+  if (!error.isEmpty()) {
+    QMessageBox::warning(this, kAppName, QStringLiteral("Lösen geht nicht: %1").arg(error));
+    return;
+  }
+  if (!solution) return;  // cancelled
+  if (!solution->won) {
+    QMessageBox::information(this, kAppName,
+                             QStringLiteral("Keine Lösung gefunden: bei Tick %1 blieben noch %2 "
+                                            "Punkte.")
+                                 .arg(solution->tick)
+                                 .arg(solution->dotsLeft));
+    return;
+  }
+  const std::string keys = kvl::KeyScriptText(solution->script);
+  const int tick = solution->tick;
+  solution_ = std::make_unique<SolutionPlayer>(level.toStdString(), solution->script);
+  solution_->onFrame = [this](const QImage& frame) { view_->SetPicture(frame); };
+  solution_->onEnd = [this, keys, tick](kvl::PlayEnd) {
+    statusBar()->clearMessage();
+    OfferToSaveKeys(keys, tick);
+    view_->SetPicture(stage_.Picture());
+  };
+  statusBar()->showMessage(QStringLiteral("Die Lösung läuft (Esc hält sie an)."));
+  solution_->Start();
+}
+
+void EditorWindow::StopSolution() {
+  if (!solution_ || !solution_->Running()) return;
+  solution_->Stop();
+  statusBar()->clearMessage();
+  view_->SetPicture(stage_.Picture());
+}
+
+void EditorWindow::OfferToSaveKeys(const std::string& keys, int tick) {
+  const QFileInfo level(path_.isEmpty() ? QStringLiteral("neu.kvl") : path_);
+  const QString name = level.completeBaseName() + QStringLiteral(".keys");
+  const auto answer = QMessageBox::question(
+      this, kAppName,
+      QStringLiteral("Gewonnen nach %1 Ticks. Die Tasten der Lösung als %2 neben dem Level "
+                     "speichern?")
+          .arg(tick)
+          .arg(name),
+      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+  if (answer != QMessageBox::Yes) return;
+  QString target = level.absoluteDir().filePath(name);
+  if (path_.isEmpty()) {
+    target = QFileDialog::getSaveFileName(this, QStringLiteral("Lösung speichern"), name,
+                                          QStringLiteral("Tasten (*.keys)"));
+    if (target.isEmpty()) return;
+  }
+  QFile file(target);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      file.write(keys.data(), static_cast<qint64>(keys.size())) !=
+          static_cast<qint64>(keys.size()) ||
+      !file.flush()) {
+    QMessageBox::warning(this, kAppName,
+                         QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
+                             .arg(QFileInfo(target).fileName()));
+  }
+}
+
+}  // namespace korvalo::editor

@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "editor/solution_run.h"
+
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QThread>
+#include <atomic>
+#include <vector>
+
+#include "render/window_composer.h"
+
+namespace korvalo::editor {
+
+namespace {
+
+constexpr int kShownHeight = 360;  // the playfield and its bottom border
+
+// Each try another order of the dots, as kvl solve tries them.
+constexpr int kTries = 20;
+
+}  // namespace
+
+std::optional<kvl::Solution> SolveWithProgress(QWidget* parent, const std::string& level,
+                                               QString* error) {
+  QProgressDialog box(QStringLiteral("Suche einen Weg durch das Level…"),
+                      QStringLiteral("Abbrechen"), 0, TForm1::kDots, parent);
+  box.setWindowTitle(QStringLiteral("Lösen"));
+  box.setWindowModality(Qt::WindowModal);
+  box.setMinimumDuration(0);
+  box.setValue(0);
+
+  std::atomic<bool> cancel = false;
+  std::optional<kvl::Solution> found;
+  kvl::SolveOptions options;
+  options.cancel = &cancel;
+  options.progress = [&box](const kvl::SolveProgress& p) {
+    QMetaObject::invokeMethod(
+        &box,
+        [&box, p] {
+          box.setLabelText(QStringLiteral("Suche einen Weg durch das Level…\nVersuch %1, Tick %2, "
+                                          "noch %3 Punkte")
+                               .arg(p.seed + 1)
+                               .arg(p.tick)
+                               .arg(p.dotsLeft));
+          box.setValue(TForm1::kDots - p.dotsLeft);
+        },
+        Qt::QueuedConnection);
+  };
+  std::unique_ptr<QThread> worker(QThread::create([&] {
+    try {
+      kvl::Solution solution = kvl::SolveTrying(level, options, kTries);
+      if (!solution.cancelled) found = std::move(solution);
+    } catch (const std::exception& e) {
+      *error = QString::fromStdString(e.what());
+    }
+  }));
+  QEventLoop wait;
+  QObject::connect(worker.get(), &QThread::finished, &wait, &QEventLoop::quit);
+  QObject::connect(&box, &QProgressDialog::canceled, &wait, [&cancel] { cancel = true; });
+  worker->start();
+  wait.exec();
+  worker->wait();
+  return found;
+}
+
+SolutionPlayer::SolutionPlayer(const std::string& level, kvl::KeyScript script)
+    : game_(level, &surface_), script_(std::move(script)) {
+  timer_.setTimerType(Qt::PreciseTimer);
+  timer_.setInterval(static_cast<int>(kvl::kTickMs));
+  QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
+}
+
+void SolutionPlayer::Start() {
+  timer_.start();
+}
+
+void SolutionPlayer::Stop() {
+  timer_.stop();
+}
+
+void SolutionPlayer::Tick() {
+  const std::int32_t tick = game_.Tick() + 1;
+  std::vector<std::uint16_t> keys;
+  for (; next_ < script_.keys.size() && script_.keys[next_].tick <= tick; ++next_) {
+    keys.push_back(script_.keys[next_].key);
+  }
+  game_.Step(keys);
+  if (onFrame) {
+    onFrame(
+        ComposeWindowImage(game_.Form(), surface_).copy(0, 0, TForm1::kClientWidth, kShownHeight));
+  }
+  const kvl::PlayEnd end = game_.End();
+  if (end != kvl::PlayEnd::Running || tick > script_.LastTick() + kvl::kTicksAfterLastKey) {
+    timer_.stop();
+    if (onEnd) onEnd(end);
+  }
+}
+
+}  // namespace korvalo::editor
