@@ -222,7 +222,7 @@ TEST(LevelCheckInMemory, NamesTheLinePartAndKindOfEachFinding) {
        3,
        "Shape5",
        FindingKind::LoadStop,
-       "the loader stops here (Shape5 width): 'x' is not a valid integer value"},
+       "the loader stops here (Shape5 width): 'x' ist kein gültiger Integerwert."},
       {"a dot a wall cuts off", Room(), 53, "p1", FindingKind::UnreachableDot,
        "dot p1 can never be eaten"},
       {"the player starting on the trap",
