@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One tick of the player, one tick of the enemies and one whole-window repaint on a busy level
 // (two enemies, crocodile, snake, pads, both traps, the pickup), painted onto the real surface.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The INI reader and editor of the high-score table over any file: reading never fails, and a
 // value set in it reads back as written while the other places keep theirs.
 #include <cstdlib>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end-of-game offer over any stored table: TextAfterLast and the conversion of each entry's
 // points, the search for a place and the move of the lower results. Whatever the table holds,
 // the offer either stops on a value it cannot use or leaves a table without gaps, of ten at most.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The key-script reader over any text: it reads a script or names a line of the text it cannot
 // read, and a script it reads, written again as the recorder writes it, reads back to the same
 // keys at the same ticks and the same timer phases.

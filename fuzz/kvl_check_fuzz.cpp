@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kvl check over any file: the level author's checker reports, it never falls over; and the
 // check of the same bytes held in memory, as an editor runs it, finds exactly the same.
 #include <cstdlib>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // LoadLevel over any file, then a few ticks of play on whatever it laid out: no value of a level,
 // however far outside the window, may lead the game's arithmetic into undefined behaviour.
 #include "levels/headless_form.h"

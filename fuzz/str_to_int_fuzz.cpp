@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // StrToInt takes any text; what it accepts comes back unchanged through IntToStr, and what it
 // rejects it names in a message of well-formed UTF-8, whatever bytes the text held.
 #include <cstdlib>

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a scratch folder, as the Debian package lays it out below /usr, and checks
 # that everything is where the game, the desktop and man look for it.
 # Usage: check-install.sh BUILD_DIR APP_ID

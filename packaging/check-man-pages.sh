@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Formats each manual page with every warning switched on; any warning fails the check (groff
 # itself only reports them and exits 0).
 set -euo pipefail

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs every Debian package that building, running and testing Korvalo 2 needs.
 # Safe to run again: packages already present are left alone and nothing is fetched.
 set -euo pipefail

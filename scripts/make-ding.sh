@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes data/ding.wav, the intro's bell: about 0.4 s, a struck tone with two overtones that dies
 # away. Needs sox.
 set -euo pipefail

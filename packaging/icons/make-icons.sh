@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Draws the application icon of every size from the two hand-made pixel pictures beside this
 # script: korvalo2-16.xpm (for 16 and 48 pixels) and korvalo2-32.xpm (for 32, 64, 128, 256 pixels
 # and the scalable SVG). Every size is a whole multiple of its picture, enlarged by repeating

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of every game: the offer to enter the high-score table.
 #include "dialogs/high_score_store.h"
 #include "dialogs/text_after_last.h"

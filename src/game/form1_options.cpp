@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window's creation and first showing, and the menu commands that are not game flow.
 #include "game/form1.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A game from "Neues Spiel" through the intro and the levels to the final dialog.
 #include "game/data_files.h"
 #include "game/form1.h"

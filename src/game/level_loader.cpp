@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Laying a level out from its file: walls, dots, hazards and start positions at fixed lines.
 #include "game/form1.h"
 #include "game/level_file.h"

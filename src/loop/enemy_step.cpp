@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The enemies' tick: each enemy takes one step toward the player on the axis where the player is
 // farther away, is stopped by the walls and the hidden blocks, tries one sidestep on the other
 // axis when its way is barred, and is painted again. Then the crocodile and the snake walk.

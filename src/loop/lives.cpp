@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every lost or won life shares: the lives row, the player's return to its start, and the
 // end of the game when the lives have run out.
 #include "game/form1.h"

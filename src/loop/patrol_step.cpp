@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The crocodile and the snake: each walks its fixed column by 5 pixels a tick, jumps back once it
 // has passed its threshold, repaints what it walked over, and costs the player a life on contact.
 // Both run the same step, driven by the table of their values below.

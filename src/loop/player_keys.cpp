@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's keys: the player's step, pause, the cheat console and a forced repaint.
 #include <array>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's tick: the traps flash, the player steps, and every collision of the player with
 // enemies, traps, the extra life, walls and dots is decided, in a fixed order in which a hit never
 // skips the later tests: they see the position the hit left behind.

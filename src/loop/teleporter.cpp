@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The teleporter pads: a player standing on one pad is sent to the other, then the beam energy
 // recharges for a hundred ticks of Timer4 before the next jump.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program given what nobody should give it, on purpose: odd command lines, and a
 // configuration folder that is missing or cannot be written. Each time the player reads a clear
 // message, nothing saved is lost, and the window still answers its menu afterwards.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What reaches the screen: only the rectangles that changed, once per batch of changes, and
 // nothing at all while nothing changes.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Two games that end at the same moment, in two processes, against one high-score table: both
 // entries stay, and the table keeps its order.
 #include <gtest/gtest.h>

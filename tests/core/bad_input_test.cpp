@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Input nobody should give the game, given on purpose: levels whose every value lies at the ends of
 // the 32-bit range, and high-score entries written by hand. The game says what is wrong, keeps
 // running and loses nothing; under the sanitizer build its arithmetic stays defined throughout.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The enemies' step: toward the player on the farther axis, stopped by walls and blocks, one
 // sidestep, the final test, and the painting around it.
 #include <gtest/gtest.h>

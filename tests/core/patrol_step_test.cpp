@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The crocodile and the snake: wrap, step, frames, the repair of what they walk over, and contact.
 #include <gtest/gtest.h>
 

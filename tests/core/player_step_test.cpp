@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's tick: trap flash, leaving the window, the step and every collision in its order.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The score row follows Score one point per tick; the window repaints itself every 30 seconds.
 #include <gtest/gtest.h>
 

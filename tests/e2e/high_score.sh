@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The end of a game: the player walks into the trap until the lives are gone, answers the offer
 # with Return, types a name and Return; the entry lands in place 1 of the stored table, and the
 # "Highscore" window shows it exactly as it shows a table that holds that entry.

@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `korvalo2 T FILE` starts with that level laid out and running: the wall of the level shows,
 # the cover is gone and the rows read 0 0 0 0 0, 0 0 4, 0 1.
 source "$(dirname "$0")/lib/xgame.sh"

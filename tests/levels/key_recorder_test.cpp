@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The recorder of the game: keys pressed by a person between the player's steps, with a pause and
 // the cheat console in the middle, come out as a key script that replays to the same win.
 #include "app/key_recorder.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kvl play's engine: when keys reach the game, how a run ends, that it repeats itself to the byte,
 // that one key a tick later changes a recorded run, and that the solver's way of stepping the game
 // by hand is the clock's.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The surface paints sprites, fills and plain rectangles straight into its pixels and leaves
 // undamaged parts of a refreshed control alone. Each shortcut must give the pixels the painter
 // would have given.

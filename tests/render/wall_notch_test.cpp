@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The player's erased square leaves a black notch in a wall it overlapped; running into the wall
 // repaints it whole.
 #include <gtest/gtest.h>

@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # kvl's exit codes: 0 for sound levels and finished replays, 1 for faults and files that cannot be
 # read, 2 for a wrong command line or a bad line in a key script.
 # Usage: kvl_exit_codes.sh KVL DATA_DIR

@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # kvl play replays data/solutions/levN.keys on data/levN.kvl: each wins its level with 4 lives,
 # and the same run prints the same end twice.
 # Usage: kvl_play_solutions.sh KVL DATA_DIR

@@ -1,4 +1,8 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # A few minutes of chaotic play on the ten levels (keys, menu commands, the cheat console): the
 # soak ends without an exception or a stray message, and it did open the console and get commands
 # through it, and clicked the menu.

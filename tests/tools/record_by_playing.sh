@@ -1,4 +1,8 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Recording by playing: the real game, started with KORVALO_RECORD, writes the keys pressed at its
 # window with their ticks; kvl play reads the file, and a pause of one and a half seconds shows as
 # about fifteen ticks between the two P.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // kvl: the level author's companion. `kvl check` finds what would stop the game's loader and what
 // spoils a level's design; `kvl render` paints a level for a quick look; `kvl play` replays a key
 // script on the real game in virtual time, `kvl solve` searches one that wins, and `kvl soak`

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes data/lev1.kvl .. data/lev10.kvl from the maps below.
 
 Each level is drawn on a grid of 9-pixel cells over the playfield (59 columns from x 17, 36 rows

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Checks a screenshot of the game started in test mode with small_level.py's level.
 
 usage: check_test_mode.py SCREENSHOT.png WINDOW_ID

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Walks the player right through the row of dots of row_level.py and reads the score row until
 it shows ten points per dot eaten.
 

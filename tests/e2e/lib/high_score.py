@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The end of a game and the high-score table, driven through the keyboard and the menu.
 
 usage: high_score.py view WINDOW_ID OUT    opens Datei -> Highscore, keeps the table's panel in

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Chooses Datei -> Neues Spiel with the mouse and watches the intro count the rows down, from
 screenshots, until level 1 is laid out.
 

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """P pauses the running level: the blue "Pause" label covers the strip and nothing in the
 playfield moves; P again resumes and the enemy walks on.
 

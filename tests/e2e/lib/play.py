@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Drives the running game like a player does, with X11 key presses and mouse clicks through
 xdotool, and reads it back from screenshots only."""
 import os

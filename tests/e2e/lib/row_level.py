@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Prints a level for the play tests: the player starts at the left end of a row of dots on a row
 of its own, and the enemy sits in a cage of four walls far up on the right, where it cannot get
 out. The dots not in the row and every wall not in the cage are parked outside the window.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads a screenshot, from a PNG through ImageMagick (as a binary PPM) or straight from the X
 server through xwd, and finds the game's client area."""
 import struct

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Prints a small level: one wall across the middle, the dots in a row, everything else parked."""
 lines = [""] * 190
 for wall in range(13):

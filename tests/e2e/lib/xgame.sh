@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the end-to-end tests: a private X server, the game started in a scratch folder with its
 # own configuration folder, the game's window found, screenshots taken.
 # Source it with the game's path in $1; it sets $work, $window and DISPLAY. The screen is
