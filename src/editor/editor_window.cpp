@@ -276,6 +276,8 @@ void EditorWindow::DeleteSelected() {
 }
 
 void EditorWindow::Refresh() {
+  // An undo can switch the selected item's part off; nothing is selected that is not there.
+  if (const auto item = view_->Selected(); item && !doc_.Exists(*item)) view_->Select(std::nullopt);
   stage_.Show(doc_.LoaderLines());
   view_->SetPicture(stage_.Picture());
   ShowProblems();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -114,6 +115,23 @@ TEST_F(EditorWindowTest, UndoAndRedoWalkTheEditsAndTheUnsavedMark) {
   QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(*window.Document().Bounds(player), (Rect{start.Left + 7, start.Top, 15, 15}));
   EXPECT_TRUE(window.isWindowModified());
+}
+
+TEST_F(EditorWindowTest, UndoingAPartSwitchedOnDropsTheSelectionOfItsItem) {
+  OpenCopy(ReadAll(KORVALO_GAME_DATA_DIR "/lev1.kvl"));
+  ASSERT_FALSE(window.Document().Has(LevelSection::Crocodile));
+  const auto actions = window.findChildren<QAction*>();
+  const auto croc = std::find_if(actions.begin(), actions.end(), [](QAction* a) {
+    return a->text() == QStringLiteral("Krokodil");
+  });
+  ASSERT_NE(croc, actions.end());
+
+  (*croc)->trigger();
+  ASSERT_TRUE(window.View()->Selected().has_value());
+  EXPECT_EQ(window.View()->Selected()->kind, ItemKind::Crocodile);
+  QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_FALSE(window.Document().Has(LevelSection::Crocodile));
+  EXPECT_FALSE(window.View()->Selected().has_value());
 }
 
 TEST_F(EditorWindowTest, AWallIsResizedByItsHandles) {
