@@ -11,20 +11,15 @@
 
 #include "app/game_app.h"
 #include "app/game_view.h"
+#include "app/shown_game_app.h"
 
 namespace korvalo {
 namespace {
 
-struct RunningApp {
-  RunningApp() : app({}, std::make_unique<MemoryHighScoreStore>()) {
-    app.Window().show();
-    QTest::qWait(20);
-  }
-  GameApp app;
-};
+using testing::ShownGameApp;
 
 TEST(MainWindow, HasItsCaptionAndAFixedClientAreaBelowTheMenu) {
-  RunningApp r;
+  ShownGameApp r;
   MainWindow& w = r.app.Window();
   EXPECT_EQ(w.windowTitle(), "Korvalo 2");
   EXPECT_EQ(w.View()->size(), QSize(565, 434));
@@ -35,7 +30,7 @@ TEST(MainWindow, HasItsCaptionAndAFixedClientAreaBelowTheMenu) {
 }
 
 TEST(MainWindow, MenusCarryTheGamesItemsAndTheirChecks) {
-  RunningApp r;
+  ShownGameApp r;
   TForm1& form = r.app.Form();
   MainWindow& w = r.app.Window();
   QStringList titles;
@@ -55,7 +50,7 @@ TEST(MainWindow, MenusCarryTheGamesItemsAndTheirChecks) {
 }
 
 TEST(MainWindow, KeysReachTheGameAsVirtualKeyCodes) {
-  RunningApp r;
+  ShownGameApp r;
   TForm1& form = r.app.Form();
   struct Case {
     Qt::Key key;

@@ -13,22 +13,16 @@
 #include "app/game_app.h"
 #include "app/game_view.h"
 #include "app/modal_player.h"
+#include "app/shown_game_app.h"
 
 namespace korvalo {
 namespace {
 
 using testing::ModalPlayer;
-
-struct ShownApp {
-  ShownApp() : app({}, std::make_unique<MemoryHighScoreStore>()) {
-    app.Window().show();
-    QTest::qWait(20);
-  }
-  GameApp app;
-};
+using testing::ShownGameApp;
 
 TEST(WindowPlace, TheGameOpensAtItsStoredPlace) {
-  ShownApp a;
+  ShownGameApp a;
   EXPECT_EQ(a.app.Window().frameGeometry().topLeft(), QPoint(308, 197));
 }
 
@@ -73,7 +67,7 @@ TEST(WindowPlace, EachDialogOpensInTheMiddleOfTheGamesScreen) {
   // With more than one screen (the test runs on two as well), the game on each in turn.
   for (QScreen* screen : QGuiApplication::screens()) {
     for (const Case& c : cases) {
-      ShownApp a;
+      ShownGameApp a;
       // Near the screen's corner, so that a window centred over the game shows as wrong.
       a.app.Window().move(screen->geometry().topLeft() + QPoint(40, 30));
       QTest::qWait(10);
