@@ -78,6 +78,10 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
 
   problems_ = new QListWidget;
   problems_->setMinimumWidth(240);
+  // A finding is a sentence: wrapped in the list's width, never cut off behind a scroll bar.
+  problems_->setWordWrap(true);
+  problems_->setResizeMode(QListView::Adjust);
+  problems_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(problems_, &QListWidget::currentRowChanged, this,
           [this](int row) { SelectProblem(row); });
 

@@ -19,7 +19,7 @@ struct Problem {
   bool fault = true;  // false: only a note
   int line = -1;      // counted from 0; -1 for the level as a whole
   std::optional<levels::ItemRef> item;
-  std::string text;
+  std::string text;  // in German, as the editor speaks
 };
 
 // The level as the game lays it out, on a window nobody sees: its picture and what the design

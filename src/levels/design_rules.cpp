@@ -42,6 +42,13 @@ std::string Numbered(const char* prefix, int n) {
   return prefix + std::to_string(n);
 }
 
+Words Numbered(const Words& prefix, int n) {
+  return {Numbered(prefix.english.c_str(), n), Numbered(prefix.german.c_str(), n)};
+}
+
+const Words kDot = {"dot p", "Punkt p"};
+const Words kBlock = {"block blo", "Block blo"};
+
 std::string Normalised(const std::string& text) {
   std::string s;
   for (char c : text) {
@@ -50,13 +57,17 @@ std::string Normalised(const std::string& text) {
   return s;
 }
 
-void Fault(Findings& out, int line, std::string text) {
-  out.push_back({Severity::Fault, line, std::move(text)});
+void Fault(Findings& out, int line, Words words, FindingKind kind = FindingKind::DesignRule) {
+  out.push_back(Finding::Of(Severity::Fault, line, std::move(words), kind));
+}
+
+void NoteParked(Findings& out, int line, Words name) {
+  out.push_back(Finding::Of(Severity::Parked, line, std::move(name)));
 }
 
 // The parts of a laid-out level whose place matters, with the line their place starts on.
 struct Part {
-  std::string name;
+  Words name;
   int line;
   Rect box;
   bool mayPark;
@@ -65,30 +76,41 @@ struct Part {
 std::vector<Part> PlacedParts(const TForm1& form) {
   std::vector<Part> parts;
   for (int n = 1; n <= TForm1::kDots; ++n) {
-    parts.push_back({Numbered("dot p", n), LevelDotLine(n), form.Dot(n).Bounds(), false});
+    parts.push_back({Numbered(kDot, n), LevelDotLine(n), form.Dot(n).Bounds(), false});
   }
-  parts.push_back({"trap tf", kLevelTrapLine, form.tf.Bounds(), true});
-  parts.push_back({"the player's start", kLevelPlayerLine,
-                   Sprite(form.PlayerStartX, form.PlayerStartY), false});
-  parts.push_back({"the first enemy's start", kLevelEnemy1Line,
-                   Sprite(form.Enemy1StartX, form.Enemy1StartY), false});
-  auto optional = [&](LevelSection section, bool on, const char* name, int index, Rect box) {
-    if (on) parts.push_back({name, SectionLines(section).firstValueLine + index, box, false});
+  parts.push_back({{"trap tf", "Falle tf"}, kLevelTrapLine, form.tf.Bounds(), true});
+  parts.push_back({{"the player's start", "Der Start des Spielers"},
+                   kLevelPlayerLine,
+                   Sprite(form.PlayerStartX, form.PlayerStartY),
+                   false});
+  parts.push_back({{"the first enemy's start", "Der Start des ersten Gegners"},
+                   kLevelEnemy1Line,
+                   Sprite(form.Enemy1StartX, form.Enemy1StartY),
+                   false});
+  auto optional = [&](LevelSection section, bool on, Words name, int index, Rect box) {
+    if (on) {
+      parts.push_back({std::move(name), SectionLines(section).firstValueLine + index, box, false});
+    }
   };
-  optional(LevelSection::Enemy2, form.HasEnemy2, "the second enemy's start", 0,
+  optional(LevelSection::Enemy2, form.HasEnemy2,
+           {"the second enemy's start", "Der Start des zweiten Gegners"}, 0,
            Sprite(form.Enemy2StartX, form.Enemy2StartY));
-  optional(LevelSection::ExtraLife, form.l.Visible(), "the extra-life pickup", 0, form.l.Bounds());
-  optional(LevelSection::Pads, form.bi.Enabled(), "the first teleporter pad", 0,
-           form.Image1.Bounds());
-  optional(LevelSection::Pads, form.bi.Enabled(), "the second teleporter pad", 2,
-           form.Image2.Bounds());
-  optional(LevelSection::Trap2, form.tf2.Visible(), "trap tf2", 0, form.tf2.Bounds());
+  optional(LevelSection::ExtraLife, form.l.Visible(), {"the extra-life pickup", "Das Extraleben"},
+           0, form.l.Bounds());
+  optional(LevelSection::Pads, form.bi.Enabled(),
+           {"the first teleporter pad", "Das erste Teleporterfeld"}, 0, form.Image1.Bounds());
+  optional(LevelSection::Pads, form.bi.Enabled(),
+           {"the second teleporter pad", "Das zweite Teleporterfeld"}, 2, form.Image2.Bounds());
+  optional(LevelSection::Trap2, form.tf2.Visible(), {"trap tf2", "Falle tf2"}, 0,
+           form.tf2.Bounds());
   return parts;
 }
 
 // The column a patrolling mover walks, from the highest to the lowest pixel row it covers.
 struct Patrol {
   const char* name;
+  const char* german;          // "Das Krokodil"
+  const char* germanGenitive;  // "des Krokodils"
   int line;
   std::int64_t x, width, top, bottom;
 };
@@ -100,8 +122,9 @@ std::vector<Patrol> Patrols(const TForm1& form) {
     const std::int64_t highest =
         std::min<std::int64_t>(form.CrocY, std::int64_t{form.CrocStartY} + 5);
     const std::int64_t lowest = std::max<std::int64_t>(form.CrocY, std::int64_t{form.CrocEndY} + 4);
-    patrols.push_back({"the crocodile", SectionLines(LevelSection::Crocodile).firstValueLine,
-                       form.CrocX, 24, highest, lowest + 83});
+    patrols.push_back({"the crocodile", "Das Krokodil", "des Krokodils",
+                       SectionLines(LevelSection::Crocodile).firstValueLine, form.CrocX, 24,
+                       highest, lowest + 83});
   }
   if (form.HasSnake) {
     // Climbs from its start and from SnakeStartY - 5 until its top passes SnakeEndY.
@@ -109,8 +132,9 @@ std::vector<Patrol> Patrols(const TForm1& form) {
         std::min<std::int64_t>(form.SnakeY, std::int64_t{form.SnakeEndY} - 5);
     const std::int64_t lowest =
         std::max<std::int64_t>(form.SnakeY, std::int64_t{form.SnakeStartY} - 5);
-    patrols.push_back({"the snake", SectionLines(LevelSection::Snake).firstValueLine, form.SnakeX,
-                       10, highest, lowest + 50});
+    patrols.push_back({"the snake", "Die Schlange", "der Schlange",
+                       SectionLines(LevelSection::Snake).firstValueLine, form.SnakeX, 10, highest,
+                       lowest + 50});
   }
   return patrols;
 }
@@ -124,8 +148,11 @@ Findings CheckTags(const std::vector<std::string>& lines) {
     const std::string text = at < lines.size() ? lines[at] : std::string();
     if (text != s.tag && Normalised(text) == s.tag) {
       Fault(out, s.tagLine,
-            "'" + text + "' is not the tag \"" + s.tag +
-                "\" (letter case and blanks count), so this part is off");
+            {"'" + text + "' is not the tag \"" + s.tag +
+                 "\" (letter case and blanks count), so this part is off",
+             "'" + text + "' ist nicht die Marke \"" + s.tag +
+                 "\" (Groß- und Kleinschreibung und Leerzeichen zählen), also bleibt dieser Teil "
+                 "aus"});
     }
   }
   return out;
@@ -138,14 +165,17 @@ Findings CheckWalls(const TForm1& form) {
     const Area a = AreaOf(r);
     const std::string name = Numbered("Shape", n);
     if (Parked(a)) {
-      out.push_back({Severity::Parked, LevelWallLine(n), name});
+      NoteParked(out, LevelWallLine(n), {name, name});
     } else if (r.Width <= 0 || r.Height <= 0) {
+      const std::string size = std::to_string(r.Width) + " x " + std::to_string(r.Height);
       Fault(out, LevelWallLine(n),
-            name + " is " + std::to_string(r.Width) + " x " + std::to_string(r.Height) +
-                ": unseen, yet it can still stop whatever touches its edge");
+            {name + " is " + size + ": unseen, yet it can still stop whatever touches its edge",
+             name + " ist " + size +
+                 " groß: unsichtbar, hält aber weiter auf, was seine Kante berührt"});
     } else if (!Meets(a, AreaOf(kPlayfield))) {
       Fault(out, LevelWallLine(n),
-            name + " lies in the border, neither in the playfield nor parked outside the window");
+            {name + " lies in the border, neither in the playfield nor parked outside the window",
+             name + " liegt im Rand: weder im Spielfeld noch außerhalb des Fensters abgestellt"});
     }
   }
   return out;
@@ -157,26 +187,35 @@ Findings CheckPlacement(const TForm1& form) {
   for (const Part& p : PlacedParts(form)) {
     const Area a = AreaOf(p.box);
     if (p.mayPark && Parked(a)) {
-      out.push_back({Severity::Parked, p.line, p.name});
+      NoteParked(out, p.line, p.name);
     } else if (!Within(a, field)) {
-      Fault(out, p.line, p.name + " is not wholly inside the playfield (x 17..547, y 17..342)");
+      Fault(out, p.line,
+            {p.name.english + " is not wholly inside the playfield (x 17..547, y 17..342)",
+             p.name.german + " liegt nicht ganz im Spielfeld (x 17..547, y 17..342)"});
     }
   }
   for (int n = 1; n <= TForm1::kBlocks; ++n) {
     const Area a = AreaOf(form.Block(n).Bounds());
     if (Parked(a)) {
-      out.push_back({Severity::Parked, LevelBlockLine(n), Numbered("blo", n)});
+      const std::string name = Numbered("blo", n);
+      NoteParked(out, LevelBlockLine(n), {name, name});
     } else if (!Meets(a, field)) {
+      const Words block = Numbered(kBlock, n);
       Fault(out, LevelBlockLine(n),
-            Numbered("block blo", n) + " lies in the border, where no enemy comes");
+            {block.english + " lies in the border, where no enemy comes",
+             block.german + " liegt im Rand, wohin kein Gegner kommt"});
     }
   }
   for (const Patrol& p : Patrols(form)) {
     if (p.x < field.left || p.x + p.width > field.right) {
-      Fault(out, p.line, std::string(p.name) + "'s column is not inside the playfield");
+      Fault(out, p.line,
+            {std::string(p.name) + "'s column is not inside the playfield",
+             std::string("Die Bahn ") + p.germanGenitive + " liegt nicht im Spielfeld"});
     }
     if (p.bottom <= field.top || p.top >= field.bottom) {
-      Fault(out, p.line, std::string(p.name) + " never comes into the playfield");
+      Fault(out, p.line,
+            {std::string(p.name) + " never comes into the playfield",
+             std::string(p.german) + " kommt nie ins Spielfeld"});
     }
   }
   return out;
@@ -189,27 +228,37 @@ Findings CheckStarts(const TForm1& form) {
   const Box playerTrapBox = BoxAround(px, py, -2, -2, 12, 12);
   for (int n = 1; n <= TForm1::kWalls; ++n) {
     if (Touches(playerWallBox, form.Shape(n).Bounds())) {
-      Fault(out, kLevelPlayerLine, "the player's start touches the wall " + Numbered("Shape", n));
+      const std::string wall = Numbered("Shape", n);
+      Fault(out, kLevelPlayerLine,
+            {"the player's start touches the wall " + wall,
+             "Der Start des Spielers berührt die Wand " + wall});
     }
   }
   if (Touches(playerTrapBox, form.tf.Bounds())) {
-    Fault(out, kLevelPlayerLine, "the player's start touches the trap tf");
+    Fault(
+        out, kLevelPlayerLine,
+        {"the player's start touches the trap tf", "Der Start des Spielers berührt die Falle tf"});
   }
   if (form.tf2.Visible() && Touches(playerTrapBox, form.tf2.Bounds())) {
-    Fault(out, kLevelPlayerLine, "the player's start touches the second trap tf2");
+    Fault(out, kLevelPlayerLine,
+          {"the player's start touches the second trap tf2",
+           "Der Start des Spielers berührt die zweite Falle tf2"});
   }
 
   struct Enemy {
     const char* name;
+    const char* german;          // "Der erste Gegner"
+    const char* germanGenitive;  // "des ersten Gegners"
     bool present;
     int line;
     std::int32_t x, y;
     std::int32_t blockInset;  // enemy 2's block box lies 2 pixels further right and down
   };
   const Enemy enemies[] = {
-      {"the first enemy", true, kLevelEnemy1Line, form.Enemy1StartX, form.Enemy1StartY, 1},
-      {"the second enemy", form.HasEnemy2 == 1, SectionLines(LevelSection::Enemy2).firstValueLine,
-       form.Enemy2StartX, form.Enemy2StartY, 3},
+      {"the first enemy", "Der erste Gegner", "des ersten Gegners", true, kLevelEnemy1Line,
+       form.Enemy1StartX, form.Enemy1StartY, 1},
+      {"the second enemy", "Der zweite Gegner", "des zweiten Gegners", form.HasEnemy2 == 1,
+       SectionLines(LevelSection::Enemy2).firstValueLine, form.Enemy2StartX, form.Enemy2StartY, 3},
   };
   for (const Enemy& e : enemies) {
     if (!e.present) continue;
@@ -218,20 +267,26 @@ Findings CheckStarts(const TForm1& form) {
         BoxAround(e.x, e.y, e.blockInset, e.blockInset, e.blockInset + 15, e.blockInset + 15);
     for (int n = 1; n <= TForm1::kWalls; ++n) {
       if (Touches(wallBox, form.Shape(n).Bounds())) {
+        const std::string wall = Numbered("Shape", n);
         Fault(out, e.line,
-              std::string(e.name) + "'s start touches the wall " + Numbered("Shape", n));
+              {std::string(e.name) + "'s start touches the wall " + wall,
+               std::string("Der Start ") + e.germanGenitive + " berührt die Wand " + wall});
       }
     }
     for (int n = 1; n <= TForm1::kBlocks; ++n) {
       if (Touches(blockBox, form.Block(n).Bounds())) {
+        const std::string block = Numbered("blo", n);
         Fault(out, e.line,
-              std::string(e.name) + "'s start touches the block " + Numbered("blo", n));
+              {std::string(e.name) + "'s start touches the block " + block,
+               std::string("Der Start ") + e.germanGenitive + " berührt den Block " + block});
       }
     }
     // The player's enemy test: both distances within -13 .. 12.
     const Box catchBox = BoxAround(e.x, e.y, -1, -1, 12, 12);
     if (Touches(catchBox, Rect{Sub(px, 2), Sub(py, 2), 14, 14})) {
-      Fault(out, e.line, std::string(e.name) + " catches the player at the start");
+      Fault(out, e.line,
+            {std::string(e.name) + " catches the player at the start",
+             std::string(e.german) + " fängt den Spieler schon beim Start"});
     }
   }
   return out;
@@ -241,16 +296,19 @@ Findings CheckPatrols(const TForm1& form) {
   Findings out;
   const int croc = SectionLines(LevelSection::Crocodile).firstValueLine;
   if (form.HasCroc && Add(form.CrocStartY, 5) >= form.CrocEndY) {
-    Fault(
-        out, croc + 2,
-        "the crocodile stands still: CrocStartY + 5 = " + std::to_string(Add(form.CrocStartY, 5)) +
-            " is not above CrocEndY = " + std::to_string(form.CrocEndY));
+    const std::string start = "CrocStartY + 5 = " + std::to_string(Add(form.CrocStartY, 5));
+    const std::string end = "CrocEndY = " + std::to_string(form.CrocEndY);
+    Fault(out, croc + 2,
+          {"the crocodile stands still: " + start + " is not above " + end,
+           "Das Krokodil steht still: " + start + " liegt nicht über " + end});
   }
   const int snake = SectionLines(LevelSection::Snake).firstValueLine;
   if (form.HasSnake && Sub(form.SnakeStartY, 5) < form.SnakeEndY) {
+    const std::string start = "SnakeStartY - 5 = " + std::to_string(Sub(form.SnakeStartY, 5));
+    const std::string end = "SnakeEndY = " + std::to_string(form.SnakeEndY);
     Fault(out, snake + 3,
-          "the snake stands still: SnakeStartY - 5 = " + std::to_string(Sub(form.SnakeStartY, 5)) +
-              " is above SnakeEndY = " + std::to_string(form.SnakeEndY));
+          {"the snake stands still: " + start + " is above " + end,
+           "Die Schlange steht still: " + start + " liegt über " + end});
   }
   return out;
 }
@@ -259,17 +317,20 @@ Findings CheckReach(const TForm1& form, const PlayerReach& reach) {
   Findings out;
   for (int n = 1; n <= TForm1::kDots; ++n) {
     if (!reach.dotEaten[static_cast<std::size_t>(n - 1)]) {
-      out.push_back({Severity::Fault, LevelDotLine(n), Numbered("dot p", n) + " can never be eaten",
-                     FindingKind::UnreachableDot});
+      const Words dot = Numbered(kDot, n);
+      Fault(out, LevelDotLine(n),
+            {dot.english + " can never be eaten", dot.german + " kann nie gegessen werden"},
+            FindingKind::UnreachableDot);
     }
   }
   if (form.l.Visible() && !reach.pickupTaken) {
     Fault(out, SectionLines(LevelSection::ExtraLife).firstValueLine,
-          "the extra-life pickup can never be taken");
+          {"the extra-life pickup can never be taken", "Das Extraleben kann nie geholt werden"});
   }
   if (form.bi.Enabled() && !reach.padUsed) {
-    Fault(out, SectionLines(LevelSection::Pads).firstValueLine,
-          "the teleporter pads can never be reached");
+    Fault(
+        out, SectionLines(LevelSection::Pads).firstValueLine,
+        {"the teleporter pads can never be reached", "Die Teleporterfelder sind nie zu erreichen"});
   }
   return out;
 }

@@ -23,11 +23,17 @@ void Append(Findings& to, Findings more) {
 Findings StopsAsFindings(const std::vector<LoadStop>& stops, std::size_t lineCount) {
   Findings out;
   for (const LoadStop& stop : stops) {
-    std::string text =
-        &stop == &stops.front() ? "the loader stops here" : "the loader would stop here next";
-    text += " (" + DescribeLine(stop.line) + "): " + stop.message;
-    if (stop.line >= static_cast<int>(lineCount)) text += " (the file has no such line)";
-    out.push_back({Severity::Fault, stop.line, std::move(text), FindingKind::LoadStop});
+    const bool first = &stop == &stops.front();
+    Words words = {
+        first ? "the loader stops here" : "the loader would stop here next",
+        first ? "Hier bricht das Spiel das Laden ab: " : "Hier bräche das Spiel als Nächstes ab: "};
+    words.english += " (" + DescribeLine(stop.line) + "): " + stop.message;
+    words.german += stop.message;
+    if (stop.line >= static_cast<int>(lineCount)) {
+      words.english += " (the file has no such line)";
+      words.german += " (die Datei hat diese Zeile nicht)";
+    }
+    out.push_back(Finding::Of(Severity::Fault, stop.line, std::move(words), FindingKind::LoadStop));
   }
   return out;
 }
@@ -61,7 +67,9 @@ CheckReport CheckLevelLines(const std::vector<std::string>& lines) {
   if (!stops.empty()) {
     Append(report.findings, StopsAsFindings(stops, lines.size()));
     report.findings.push_back(
-        {Severity::Note, -1, "the design rules are checked once the file loads"});
+        Finding::Of(Severity::Note, -1,
+                    {"the design rules are checked once the file loads",
+                     "Die Regeln eines guten Levels werden geprüft, sobald die Datei lädt"}));
   } else {
     // Laid out again the way the game lays it out: from the lines as they are.
     form.Memo1.Replace(lines);
@@ -89,9 +97,12 @@ CheckReport CheckLevelFile(const std::string& path) {
   const auto lines = ReadLevelFile(path);
   if (!lines) {
     CheckReport report;
-    report.findings.push_back({Severity::Fault, -1,
-                               "the file cannot be read; the game would say \"Level-Datei kann "
-                               "nicht geöffnet werden.\" and lay the previous level out again"});
+    report.findings.push_back(Finding::Of(
+        Severity::Fault, -1,
+        {"the file cannot be read; the game would say \"Level-Datei kann nicht geöffnet "
+         "werden.\" and lay the previous level out again",
+         "Die Datei kann nicht gelesen werden; das Spiel sagt dann \"Level-Datei kann nicht "
+         "geöffnet werden.\" und baut das vorige Level wieder auf"}));
     return report;
   }
   return CheckLevelLines(*lines);

@@ -174,8 +174,8 @@ TEST_F(EditorWindowTest, TheLiveCheckMarksTheDotANewWallCutsOff) {
   window.Apply(*levels::TakeWall(window.Document(), {70, 17, 10, 78}));
   const QStringList problems = ProblemTexts();
   ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
-  EXPECT_TRUE(problems.front().startsWith(QStringLiteral("Zeile %1: ").arg(LevelDotLine(1) + 1)))
-      << problems.front().toStdString();
+  EXPECT_EQ(problems.front(), QStringLiteral("Zeile %1: Punkt p1 kann nie gegessen werden")
+                                 .arg(LevelDotLine(1) + 1));
 
   window.ProblemList()->setCurrentRow(0);
   EXPECT_EQ(window.View()->Selected(), (ItemRef{ItemKind::Dot, 1}));

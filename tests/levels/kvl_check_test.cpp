@@ -162,8 +162,37 @@ TEST_F(KvlCheck, FindsEachDesignFaultOnTheLineItIsAbout) {
       EXPECT_EQ(faults[i].line, c.faults[i].line) << c.what << ": " << faults[i].text;
       EXPECT_NE(faults[i].text.find(c.faults[i].says), std::string::npos)
           << c.what << ": " << faults[i].text;
+      EXPECT_FALSE(faults[i].german.empty()) << c.what << ": " << faults[i].text;
     }
     EXPECT_EQ(report.Sound(), c.faults.empty()) << c.what;
+  }
+}
+
+// The editor speaks the game's language: each finding has its German sentence, the part named
+// as in the English one.
+TEST_F(KvlCheck, SaysTheFirstFaultInGermanToo) {
+  const std::vector<std::pair<std::map<int, std::string>, std::string>> cases = {
+      {Room(), "Punkt p1 kann nie gegessen werden"},
+      {{{94, "5"}}, "Punkt p22 liegt nicht ganz im Spielfeld (x 17..547, y 17..342)"},
+      {{{0, "300"}, {1, "100"}, {2, "0"}},
+       "Shape5 ist 0 x 10 groß: unsichtbar, hält aber weiter auf, was seine Kante berührt"},
+      {{{0, "65"}, {1, "65"}, {2, "20"}, {3, "20"}},
+       "Der Start des Spielers berührt die Wand Shape5"},
+      {{{157, "455"}, {158, "155"}}, "Der Start des ersten Gegners berührt den Block blo1"},
+      {{{100, "72"}, {101, "48"}}, "Der erste Gegner fängt den Spieler schon beim Start"},
+      {{{169, "540"}, {170, "100"}, {171, "0"}, {172, "300"}, {173, "KRO"}},
+       "Die Bahn des Krokodils liegt nicht im Spielfeld"},
+      {{{169, "300"}, {170, "100"}, {171, "100"}, {172, "105"}, {173, "KRO"}},
+       "Das Krokodil steht still: CrocStartY + 5 = 105 liegt nicht über CrocEndY = 105"},
+      {{{154, "zw"}},
+       "'zw' ist nicht die Marke \"ZW\" (Groß- und Kleinschreibung und Leerzeichen zählen), also "
+       "bleibt dieser Teil aus"},
+      {{{2, "x"}}, "Hier bricht das Spiel das Laden ab: 'x' ist kein gültiger Integerwert."},
+  };
+  for (const auto& [changes, german] : cases) {
+    const std::vector<Finding> faults = Only(CheckLevelLines(OpenLevel(changes)), Severity::Fault);
+    ASSERT_FALSE(faults.empty()) << german;
+    EXPECT_EQ(faults[0].german, german) << faults[0].text;
   }
 }
 
