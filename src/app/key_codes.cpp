@@ -14,19 +14,19 @@ namespace korvalo {
 namespace {
 
 constexpr std::array<std::pair<int, std::uint16_t>, 22> kNamedKeys{{
-    {Qt::Key_PageUp, VK_PRIOR},  {Qt::Key_PageDown, VK_NEXT}, {Qt::Key_End, VK_END},
-    {Qt::Key_Home, VK_HOME},     {Qt::Key_Left, VK_LEFT},     {Qt::Key_Up, VK_UP},
-    {Qt::Key_Right, VK_RIGHT},   {Qt::Key_Down, VK_DOWN},     {Qt::Key_Backspace, 8},
-    {Qt::Key_Tab, 9},            {Qt::Key_Return, 13},        {Qt::Key_Enter, 13},
-    {Qt::Key_Shift, 16},         {Qt::Key_Control, 17},       {Qt::Key_Alt, 18},
-    {Qt::Key_Pause, 19},         {Qt::Key_CapsLock, 20},      {Qt::Key_Escape, 27},
-    {Qt::Key_Space, 32},         {Qt::Key_Insert, 45},        {Qt::Key_Delete, 46},
+    {Qt::Key_PageUp, VK_PRIOR}, {Qt::Key_PageDown, VK_NEXT}, {Qt::Key_End, VK_END},
+    {Qt::Key_Home, VK_HOME},    {Qt::Key_Left, VK_LEFT},     {Qt::Key_Up, VK_UP},
+    {Qt::Key_Right, VK_RIGHT},  {Qt::Key_Down, VK_DOWN},     {Qt::Key_Backspace, 8},
+    {Qt::Key_Tab, 9},           {Qt::Key_Return, 13},        {Qt::Key_Enter, 13},
+    {Qt::Key_Shift, 16},        {Qt::Key_Control, 17},       {Qt::Key_Alt, 18},
+    {Qt::Key_Pause, 19},        {Qt::Key_CapsLock, 20},      {Qt::Key_Escape, 27},
+    {Qt::Key_Space, 32},        {Qt::Key_Insert, 45},        {Qt::Key_Delete, 46},
     {Qt::Key_Clear, 12},
 }};
 
 // With NumLock on, the keypad's digits keep their cursor meaning.
-constexpr std::array<std::uint16_t, 10> kKeypadDigits{
-    45, VK_END, VK_DOWN, VK_NEXT, VK_LEFT, 12, VK_RIGHT, VK_HOME, VK_UP, VK_PRIOR};
+constexpr std::array<std::uint16_t, 10> kKeypadDigits{45, VK_END,   VK_DOWN, VK_NEXT, VK_LEFT,
+                                                      12, VK_RIGHT, VK_HOME, VK_UP,   VK_PRIOR};
 
 }  // namespace
 
@@ -38,9 +38,12 @@ std::uint16_t VirtualKeyOf(const QKeyEvent& event) {
   for (const auto& [qt, vk] : kNamedKeys) {
     if (qt == key) return vk;
   }
-  if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<std::uint16_t>('A' + (key - Qt::Key_A));
-  if (key >= Qt::Key_0 && key <= Qt::Key_9) return static_cast<std::uint16_t>('0' + (key - Qt::Key_0));
-  if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return static_cast<std::uint16_t>(112 + (key - Qt::Key_F1));
+  if (key >= Qt::Key_A && key <= Qt::Key_Z)
+    return static_cast<std::uint16_t>('A' + (key - Qt::Key_A));
+  if (key >= Qt::Key_0 && key <= Qt::Key_9)
+    return static_cast<std::uint16_t>('0' + (key - Qt::Key_0));
+  if (key >= Qt::Key_F1 && key <= Qt::Key_F24)
+    return static_cast<std::uint16_t>(112 + (key - Qt::Key_F1));
   return 0;
 }
 

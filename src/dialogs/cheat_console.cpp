@@ -36,11 +36,17 @@ TForm2::TForm2(TForm1& form1, TimerService& timers, std::string accessCode)
   Timer1.OnTimer = [this] { Timer1Timer(); };
 }
 
-void TForm2::FormCreate() { CheatAccess = false; }
+void TForm2::FormCreate() {
+  CheatAccess = false;
+}
 
-void TForm2::FormShow() { Timer1.SetEnabled(true); }
+void TForm2::FormShow() {
+  Timer1.SetEnabled(true);
+}
 
-void TForm2::FormHide() { Timer1.SetEnabled(false); }
+void TForm2::FormHide() {
+  Timer1.SetEnabled(false);
+}
 
 void TForm2::Timer1Timer() {
   if (CommandOkBlinks > 0) {

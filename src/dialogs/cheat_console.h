@@ -23,9 +23,9 @@ class TForm2 {
   bool CheatAccess = false;
   std::int32_t CommandOkBlinks = 0;
 
-  TLabel Label1;  // "Cheats sind blockiert"
-  TLabel Label2;  // "Zugang: OK"
-  TLabel Label3;  // "Befehl: OK"
+  TLabel Label1;      // "Cheats sind blockiert"
+  TLabel Label2;      // "Zugang: OK"
+  TLabel Label3;      // "Befehl: OK"
   std::string Edit1;  // the text typed so far
   TTimer Timer1;
 

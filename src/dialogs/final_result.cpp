@@ -35,7 +35,8 @@ TForm3::TForm3(TForm1& form1, TimerService& timers)
 
 void TForm3::FormShow() {
   Visible = true;
-  FinalTotal = Add(Add(form1_.Score, Wrap(std::int64_t{form1_.Lives} * kBonusPerLife)), kFinishBonus);
+  FinalTotal =
+      Add(Add(form1_.Score, Wrap(std::int64_t{form1_.Lives} * kBonusPerLife)), kFinishBonus);
   form1_.win.SetEnabled(false);
   FinalShown = FinalTotal;
   ShowDigits(Row, FinalShown);

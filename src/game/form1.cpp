@@ -12,7 +12,9 @@ namespace korvalo {
 
 namespace {
 
-std::string Numbered(std::string_view prefix, int n) { return std::string(prefix) + std::to_string(n); }
+std::string Numbered(std::string_view prefix, int n) {
+  return std::string(prefix) + std::to_string(n);
+}
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -25,7 +27,8 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 
 TForm1::TForm1(Form1Services services)
     : tf("tf", layout::kTrap, layout::kTrapLook),
-      Label2("Label2", layout::kMessageLabel, "Gewonnen", layout::kMessageFont, true, clBlack, false),
+      Label2("Label2", layout::kMessageLabel, "Gewonnen", layout::kMessageFont, true, clBlack,
+             false),
       l("l", layout::kExtraLife, Picture::ExtraLife, true),
       Image1("Image1", layout::kPad1, Picture::Teleporter, false),
       Image2("Image2", layout::kPad2, Picture::Teleporter, false),
@@ -64,7 +67,8 @@ TForm1::TForm1(Form1Services services)
       ll("ll", "LL-Modus", {.checked = true}),
       tfk("tfk", "Todesfalle", {.checked = true}),
       Balkenaussehen1("Balkenaussehen1", "Balkenaussehen"),
-      dd1("dd1", "Normal", {.checked = true, .radioItem = true, .groupIndex = 1, .isDefault = true}),
+      dd1("dd1", "Normal",
+          {.checked = true, .radioItem = true, .groupIndex = 1, .isDefault = true}),
       Ellipsen1("Ellipsen1", "Ellipsen", {.radioItem = true, .groupIndex = 1}),
       Timer1(services.timers, "Timer1", 100, false),
       Timer2(services.timers, "Timer2", 100, false),
@@ -87,9 +91,9 @@ TForm1::TForm1(Form1Services services)
     dots_.push_back(std::make_unique<TShape>(Numbered("p", n), layout::kDot, layout::kDotLook));
   }
   for (int n = 1; n <= kBlocks; ++n) {
-    blocks_.push_back(std::make_unique<TShape>(
-        Numbered("blo", n), layout::kBlocks[static_cast<std::size_t>(n - 1)], layout::kBlockLook,
-        false));
+    blocks_.push_back(std::make_unique<TShape>(Numbered("blo", n),
+                                               layout::kBlocks[static_cast<std::size_t>(n - 1)],
+                                               layout::kBlockLook, false));
   }
 
   // Painting order of the surface: border and first wall group, dots, trap, message, second wall
@@ -103,9 +107,9 @@ TForm1::TForm1(Form1Services services)
   for (int n = 1; n <= kBlocks; ++n) graphic.push_back(&Block(n));
   graphic.insert(graphic.end(), {&l, &Image1, &Image2, &tf2});
 
-  const std::vector<TControl*> strip{&l2,     &l1,     &l3,     &l4,   &l5,    &Label3,
-                                     &LED1,   &LED2,   &LED3,   &Label4, &Label5, &Label1,
-                                     &leb1,   &leb2,   &pause,  &Label6};
+  const std::vector<TControl*> strip{&l2,   &l1,   &l3,    &l4,     &l5,     &Label3,
+                                     &LED1, &LED2, &LED3,  &Label4, &Label5, &Label1,
+                                     &leb1, &leb2, &pause, &Label6};
   const std::vector<TControl*> windowed{&Panel2, &Panel1, &ener};
 
   for (TLED* led : {&l2, &l1, &l3, &l4, &l5, &LED1, &LED2, &LED3, &leb1, &leb2}) {
@@ -127,9 +131,11 @@ TForm1::TForm1(Form1Services services)
 TForm1::~TForm1() = default;
 
 TShape* TForm1::FindComponent(std::string_view prefix, int number) {
-  if (EqualsIgnoringAsciiCase(prefix, "shape") && number >= 1 && number <= kWalls) return &Shape(number);
+  if (EqualsIgnoringAsciiCase(prefix, "shape") && number >= 1 && number <= kWalls)
+    return &Shape(number);
   if (EqualsIgnoringAsciiCase(prefix, "p") && number >= 1 && number <= kDots) return &Dot(number);
-  if (EqualsIgnoringAsciiCase(prefix, "blo") && number >= 1 && number <= kBlocks) return &Block(number);
+  if (EqualsIgnoringAsciiCase(prefix, "blo") && number >= 1 && number <= kBlocks)
+    return &Block(number);
   return nullptr;
 }
 

@@ -34,7 +34,9 @@ constexpr std::array<Rect, 4> kBorderWalls{{
 constexpr Rect PlacedWallPlaceholder(int n) {
   return {24 + 9 * ((n - 5) % 13), n <= 17 ? 24 : 36, 8, 8};
 }
-constexpr bool StoredAsRoundRect(int n) { return n >= 19 && n <= 29; }
+constexpr bool StoredAsRoundRect(int n) {
+  return n >= 19 && n <= 29;
+}
 
 constexpr Rect kDot{-10, 0, 8, 8};
 constexpr Rect kTrap{240, 112, 25, 25};

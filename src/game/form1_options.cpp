@@ -24,7 +24,9 @@ void TForm1::FormShow() {
   }
 }
 
-void TForm1::llClick() { ll.SetChecked(!ll.Checked()); }
+void TForm1::llClick() {
+  ll.SetChecked(!ll.Checked());
+}
 
 void TForm1::tfkClick() {
   tfk.SetChecked(!tfk.Checked());
@@ -41,9 +43,13 @@ void TForm1::Ellipsen1Click() {
   Ellipsen1.SetChecked(true);
 }
 
-void TForm1::bn1Click() { host().ShowHighScoreView(); }
+void TForm1::bn1Click() {
+  host().ShowHighScoreView();
+}
 
-void TForm1::Beenden1Click() { host().CloseMainWindow(); }
+void TForm1::Beenden1Click() {
+  host().CloseMainWindow();
+}
 
 void TForm1::SetWallFigures(ShapeFigure figure) {
   for (int n = 1; n <= kWalls; ++n) FindComponent("Shape", n)->SetShape(figure);

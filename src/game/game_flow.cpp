@@ -59,7 +59,8 @@ void TForm1::NeuesSpiel1Click() {
     DisplayScore = 88888;
     Lives = 999;
     Level = 88;
-    for (TLED* led : {&LED3, &LED2, &LED1, &leb1, &leb2, &l1, &l2, &l3, &l4, &l5}) led->SetNumber(9);
+    for (TLED* led : {&LED3, &LED2, &LED1, &leb1, &leb2, &l1, &l2, &l3, &l4, &l5})
+      led->SetNumber(9);
     start.SetEnabled(true);
     Label2.SetCaption("Lade...");
     Label2.SetVisible(true);
@@ -134,6 +135,8 @@ void TForm1::DeclareLevelWon() {
   canvas().RefreshWindow();
 }
 
-void TForm1::NchsterLevel1Click() { DeclareLevelWon(); }
+void TForm1::NchsterLevel1Click() {
+  DeclareLevelWon();
+}
 
 }  // namespace korvalo

@@ -22,8 +22,14 @@ constexpr TColor clWindowText = clBlack;  // the system text colour of the usual
 constexpr TColor clBtnFace = 0xC0C0C0;
 constexpr TColor clWallOutline = 0x009D00;  // a shade lighter than clGreen
 
-constexpr int RedOf(TColor c) { return c & 0xFF; }
-constexpr int GreenOf(TColor c) { return (c >> 8) & 0xFF; }
-constexpr int BlueOf(TColor c) { return (c >> 16) & 0xFF; }
+constexpr int RedOf(TColor c) {
+  return c & 0xFF;
+}
+constexpr int GreenOf(TColor c) {
+  return (c >> 8) & 0xFF;
+}
+constexpr int BlueOf(TColor c) {
+  return (c >> 16) & 0xFF;
+}
 
 }  // namespace korvalo

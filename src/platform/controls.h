@@ -25,7 +25,8 @@ enum class ControlKind { Shape, Image, Label, Panel, ProgressBar, Led, Memo };
 // Windowed controls (panels, the progress bar, the text holder) lie above everything painted on
 // the window's surface; graphic controls (shapes, images, labels, digits) are painted into it.
 constexpr bool IsWindowed(ControlKind kind) {
-  return kind == ControlKind::Panel || kind == ControlKind::ProgressBar || kind == ControlKind::Memo;
+  return kind == ControlKind::Panel || kind == ControlKind::ProgressBar ||
+         kind == ControlKind::Memo;
 }
 
 // A rectangle with a name, a place, a size and a visibility.

@@ -41,6 +41,8 @@ std::int32_t StrToInt(std::string_view text) {
   throw EConvertError(NotAnIntegerMessage(text));
 }
 
-std::string IntToStr(std::int32_t value) { return std::to_string(value); }
+std::string IntToStr(std::int32_t value) {
+  return std::to_string(value);
+}
 
 }  // namespace korvalo

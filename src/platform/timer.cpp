@@ -13,7 +13,9 @@ TTimer::TTimer(TimerService& service, std::string name, int interval, bool enabl
   if (enabled_) service_.Start(*this);
 }
 
-TTimer::~TTimer() { service_.Remove(*this); }
+TTimer::~TTimer() {
+  service_.Remove(*this);
+}
 
 void TTimer::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;

@@ -18,9 +18,9 @@ class TTimer;
 class TimerService {
  public:
   virtual ~TimerService() = default;
-  virtual void Add(TTimer& timer) = 0;     // in creation order
+  virtual void Add(TTimer& timer) = 0;  // in creation order
   virtual void Remove(TTimer& timer) = 0;
-  virtual void Start(TTimer& timer) = 0;   // a fresh interval from now
+  virtual void Start(TTimer& timer) = 0;  // a fresh interval from now
   virtual void Stop(TTimer& timer) = 0;
   // Milliseconds from the current instant to the timer's next tick; none while it is off.
   virtual std::optional<std::int64_t> NextTickIn(const TTimer& timer) const = 0;

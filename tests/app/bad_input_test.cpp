@@ -16,10 +16,10 @@
 #include <QTest>
 #include <memory>
 
-#include "game/dispatch.h"
 #include "app/game_app.h"
 #include "app/modal_player.h"
 #include "app/settings_high_score_store.h"
+#include "game/dispatch.h"
 
 namespace korvalo {
 namespace {

@@ -22,7 +22,8 @@ using testing::PressInMessageBox;
 
 // The real program playing the first level in test mode.
 struct PlayingApp {
-  PlayingApp() : app({"T", KORVALO_GAME_DATA_DIR "/lev1.kvl"}, std::make_unique<MemoryHighScoreStore>()) {
+  PlayingApp()
+      : app({"T", KORVALO_GAME_DATA_DIR "/lev1.kvl"}, std::make_unique<MemoryHighScoreStore>()) {
     app.Window().show();
     QTest::qWait(50);
   }

@@ -20,10 +20,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "game/dispatch.h"
 #include "app/game_app.h"
-#include "app/settings_high_score_store.h"
 #include "app/modal_player.h"
+#include "app/settings_high_score_store.h"
+#include "game/dispatch.h"
 
 namespace korvalo {
 namespace {

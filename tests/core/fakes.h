@@ -115,7 +115,8 @@ class RecordingCanvas : public Canvas {
 // A main window on a virtual clock, a scripted host and an in-memory store.
 struct FormFixture {
   explicit FormFixture(std::vector<std::string> args = {}, std::string dataDir = {})
-      : form(Form1Services{clock, host, canvas, random, store, std::move(args), std::move(dataDir)}) {
+      : form(Form1Services{clock, host, canvas, random, store, std::move(args),
+                           std::move(dataDir)}) {
     // Ticks pass the same boundary as in the program: a conversion error becomes the error box.
     clock.SetDispatch([this](const std::function<void()>& handler) { Dispatch(host, handler); });
     form.FormCreate();

@@ -93,11 +93,13 @@ TEST(Options, TodesfalleShowsOrHidesTheTrapAtOnce) {
 TEST(Options, BalkenaussehenSwitchesAllThirtyWallsAndTheRadioPair) {
   FormFixture f;
   f.form.Ellipsen1Click();
-  for (int n = 1; n <= TForm1::kWalls; ++n) EXPECT_EQ(f.form.Shape(n).Shape(), ShapeFigure::Ellipse);
+  for (int n = 1; n <= TForm1::kWalls; ++n)
+    EXPECT_EQ(f.form.Shape(n).Shape(), ShapeFigure::Ellipse);
   EXPECT_TRUE(f.form.Ellipsen1.Checked());
   EXPECT_FALSE(f.form.dd1.Checked());
   f.form.dd1Click();
-  for (int n = 1; n <= TForm1::kWalls; ++n) EXPECT_EQ(f.form.Shape(n).Shape(), ShapeFigure::Rectangle);
+  for (int n = 1; n <= TForm1::kWalls; ++n)
+    EXPECT_EQ(f.form.Shape(n).Shape(), ShapeFigure::Rectangle);
   EXPECT_TRUE(f.form.dd1.Checked());
   EXPECT_FALSE(f.form.Ellipsen1.Checked());
 }
@@ -127,8 +129,8 @@ TEST(MenuLayout, HoldsEveryItemInOrderWithNchsterLevelHidden) {
     for (const TMenuItem* item : top->Items()) captions.push_back(item->Caption());
   }
   EXPECT_EQ(captions, (std::vector<std::string>{"Datei", "Neues Spiel", "Nächster Level",
-                                                "Highscore", "-", "Beenden", "Optionen",
-                                                "LL-Modus", "Todesfalle", "Balkenaussehen"}));
+                                                "Highscore", "-", "Beenden", "Optionen", "LL-Modus",
+                                                "Todesfalle", "Balkenaussehen"}));
   EXPECT_FALSE(f.form.NchsterLevel1.Visible());
   EXPECT_TRUE(f.form.dd1.IsDefault());
 }

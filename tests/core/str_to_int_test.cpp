@@ -14,9 +14,9 @@ struct Valid {
 };
 
 TEST(StrToInt, AcceptsBlanksSignAndDigitsWithinRange) {
-  for (const Valid& c : {Valid{"0", 0}, Valid{"17", 17}, Valid{"   42", 42}, Valid{"-7", -7},
-                         Valid{"+8", 8}, Valid{"  -0012", -12}, Valid{"2147483647", 2147483647},
-                         Valid{"-2147483648", INT32_MIN}}) {
+  for (const Valid& c :
+       {Valid{"0", 0}, Valid{"17", 17}, Valid{"   42", 42}, Valid{"-7", -7}, Valid{"+8", 8},
+        Valid{"  -0012", -12}, Valid{"2147483647", 2147483647}, Valid{"-2147483648", INT32_MIN}}) {
     EXPECT_EQ(StrToInt(c.text), c.value) << c.text;
     EXPECT_EQ(TryStrToInt(c.text), c.value) << c.text;
   }
