@@ -99,7 +99,7 @@ ui toolbar "$window"
 save_as entwurf.kvl
 kvl_sound entwurf.kvl
 
-at "Level → Prüfen on the draft kvl check calls sound"
+at "Level → Prüfen on the draft, which kvl check calls sound"
 ui no-problems "$window"
 ui menu "$window" 2 0
 box=$(ui box 'Korvalo 2 Leveleditor' "$work/sound.box") || fail "$box"

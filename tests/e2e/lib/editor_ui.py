@@ -28,10 +28,11 @@ from screen import GREEN, OUTLINE, Screen, digit_faults, game_origin, window_geo
 YELLOW = (255, 255, 0)
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
-# The level file's lines: each placed wall's left, top, width, height; each dot's left, top.
 DOT_SIDE = 8
 
 
+# Where an item's values start in a level file, counted from 0: a placed wall's left, top, width
+# and height, a dot's left and top.
 def wall_line(wall):
     return 4 * (wall - 5) if wall <= 17 else 102 + 4 * (wall - 18)
 
@@ -73,14 +74,13 @@ def is_ink(pixel):
     return max(pixel) < 110
 
 
-def bands(rows):
-    """Runs of true values as (first, last) pairs; runs that a gap of fewer than four falses
-    parts are one, so an umlaut's dots belong to their letter."""
+def runs(flags, gap):
+    """Runs of true values as (first, last) pairs; runs parted by fewer than gap falses are one."""
     found = []
-    for i, on in enumerate(rows):
+    for i, on in enumerate(flags):
         if not on:
             continue
-        if found and i - found[-1][1] < 4:
+        if found and i - found[-1][1] <= gap:
             found[-1][1] = i
         else:
             found.append([i, i])
@@ -91,22 +91,15 @@ def text_lines(shot, left, top, width, height, ink=is_ink):
     """The lines of text in an area of a shot, as (top, bottom) pairs in shot pixels."""
     rows = [any(ink(shot.pixel(x, y)) for x in range(left, left + width))
             for y in range(top, top + height)]
-    return [(top + a, top + b) for a, b in bands(rows)]
+    # An umlaut's dots stand a pixel or two above their letter, lines of text much further apart.
+    return [(top + a, top + b) for a, b in runs(rows, 3)]
 
 
 def words(shot, left, width, top, bottom):
     """The words on a line of text, as (left, right) pairs; letters stand closer than words."""
     columns = [any(is_ink(shot.pixel(x, y)) for y in range(top, bottom + 1))
                for x in range(left, left + width)]
-    found = []
-    for i, on in enumerate(columns):
-        if not on:
-            continue
-        if found and i - found[-1][1] < 6:
-            found[-1][1] = i
-        else:
-            found.append([i, i])
-    return [(left + a, left + b) for a, b in found]
+    return [(left + a, left + b) for a, b in runs(columns, 5)]
 
 
 def visible_windows():
@@ -132,7 +125,7 @@ def window_lines(window, which):
     """The which-th line of text of a window counted from its top (the menu bar is line 0, the
     tool bar line 1), as its words in screen pixels and its middle height."""
     park_pointer()
-    left, top, width, height = window_geometry(window)
+    left, top, _, _ = window_geometry(window)
     shot = Screen(window=window)
     found = text_lines(shot, 0, 0, shot.width, min(shot.height, 80))
     if len(found) <= which:
@@ -148,7 +141,14 @@ def choose_menu(window, title, item):
     before = visible_windows()
     l, r = titles[title]
     click((l + r) // 2, middle)
-    popup = wait_for(f"menu {title} to open", lambda: next(iter(visible_windows() - before), None),
+
+    def below_title(w):
+        # A menu opens under its title; a tool tip that happens to show up now opens elsewhere.
+        x, y, _, _ = window_geometry(w)
+        return abs(x - l) < 40 and 0 < y - middle < 40
+
+    popup = wait_for(f"menu {title} to open",
+                     lambda: next((w for w in visible_windows() - before if below_title(w)), None),
                      5)
     # Mapped is not yet painted: wait until its entries show and stay as they are.
     entries = []
@@ -203,7 +203,6 @@ def problem_list_faults(window):
     line an author sees when the check finds nothing: a fault is written in red and a note in
     grey; that line alone is black."""
     park_pointer()
-    wx, wy, _, _ = window_geometry(window)
     shot = Screen(window=window)
     ox, oy = shot.client_origin(0, 0)
     # The list's frame: the first frame line right of the view, level with the view's middle.
