@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -80,11 +81,18 @@ ModalPlayer::Answer Click(QMessageBox::StandardButton button) {
   };
 }
 
-// Picks a file in the file dialog and tells the dialog's title.
+// Names a file in the file dialog, as typed into its name field, and tells the dialog's title.
+// (selectFile() leaves the field alone once it has the focus, which it gets when the dialog
+// becomes active: sometimes before the answer, sometimes after.)
 ModalPlayer::Answer Choose(const QString& path) {
   return [path](QWidget* box) {
     auto* dialog = static_cast<QFileDialog*>(box);
-    dialog->selectFile(path);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr) {
+      dialog->reject();
+      return QStringLiteral("no name field in ") + dialog->windowTitle();
+    }
+    name->setText(path);
     static_cast<QDialog*>(dialog)->accept();  // as the Open button does
     return dialog->windowTitle();
   };
@@ -384,6 +392,29 @@ TEST_F(EditorWindowTest, CancellingLoesenLeavesNoKeysAndTheLevelToEdit) {
   QTest::keyClick(window.View(), Qt::Key_Right);
   EXPECT_EQ(window.Document().Bounds(start)->Left, before.Left + 1);
   EXPECT_TRUE(window.isWindowModified());
+}
+
+// A level put in the window while the solution of the one before plays ends that run: its frames
+// and its offer belong to the level that is gone.
+TEST_F(EditorWindowTest, NeuAndOeffnenStopTheSolutionThatPlays) {
+  const QString other = dir.filePath(QStringLiteral("other.kvl"));
+  ASSERT_TRUE(QFile::copy(KORVALO_GAME_DATA_DIR "/lev2.kvl", other));
+  for (const char* action : {"Neu", "Öffnen…"}) {
+    SCOPED_TRACE(action);
+    OpenCopy(DotsInARow());
+    const auto progress = [](QWidget* box) { return box->windowTitle(); };
+    ModalPlayer player(std::vector(2, ByKind({}, Choose(other), progress)));
+    QAction* solve = MenuAction(QStringLiteral("Lösen"));
+    QAction* another = MenuAction(QString::fromUtf8(action));
+    ASSERT_TRUE(solve != nullptr && another != nullptr);
+    solve->trigger();
+    ASSERT_TRUE(
+        window.statusBar()->currentMessage().startsWith(QStringLiteral("Die Lösung läuft")));
+    another->trigger();
+    // A run that went on would paint its next tick over the new level within 100 ms.
+    const QImage shown = window.View()->grab().toImage();
+    EXPECT_FALSE(QTest::qWaitFor([&] { return window.View()->grab().toImage() != shown; }, 500));
+  }
 }
 
 // Neu and Öffnen put another level in the window: first they ask what becomes of the edit.
