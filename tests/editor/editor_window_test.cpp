@@ -428,17 +428,18 @@ TEST_F(EditorWindowTest, NeuAndOeffnenAskAboutUnsavedChangesFirst) {
   }
   const struct {
     const char* action;
-    QMessageBox::StandardButton answer;  // Cancel: by Escape, as the user leaves a box
+    const char* answerName;
+    QMessageBox::StandardButton answer;  // Cancel by Escape, as the user leaves a box
   } cases[] = {
-      {"Neu", QMessageBox::Cancel},      {"Neu", QMessageBox::Discard},
-      {"Neu", QMessageBox::Save},        {"Öffnen…", QMessageBox::Cancel},
-      {"Öffnen…", QMessageBox::Discard}, {"Öffnen…", QMessageBox::Save},
+      {"Neu", "Escape", QMessageBox::Cancel},       {"Neu", "Discard", QMessageBox::Discard},
+      {"Neu", "Save", QMessageBox::Save},           {"Öffnen…", "Escape", QMessageBox::Cancel},
+      {"Öffnen…", "Discard", QMessageBox::Discard}, {"Öffnen…", "Save", QMessageBox::Save},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.action) + " answered " + std::to_string(c.answer));
+    SCOPED_TRACE(std::string(c.action) + ", answered " + c.answerName);
     OpenCopy(original);
     window.Apply(levels::SetSection(window.Document(), LevelSection::Snake, true));
-    const QByteArray edited = QByteArray::fromStdString(window.Document().Bytes());
+    const std::string edited = window.Document().Bytes();
     const bool opening = QString::fromUtf8(c.action) != QStringLiteral("Neu");
     const bool cancel = c.answer == QMessageBox::Cancel;
 
@@ -449,23 +450,24 @@ TEST_F(EditorWindowTest, NeuAndOeffnenAskAboutUnsavedChangesFirst) {
     ASSERT_NE(action, nullptr);
     action->trigger();
 
-    ASSERT_FALSE(player.seen.isEmpty());
-    EXPECT_TRUE(player.seen.front().contains(QStringLiteral("level.kvl speichern?")))
-        << player.seen.join('\n').toStdString();
-    const QStringList afterQuestion = player.seen.mid(1);
+    const std::string seen = player.seen.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(player.seen.value(0).contains(QStringLiteral("level.kvl speichern?"))) << seen;
+    const std::string written = ReadAll(path).toStdString();
     if (cancel) {
-      EXPECT_EQ(afterQuestion, QStringList());
-      EXPECT_EQ(window.Path(), path);
-      EXPECT_EQ(QByteArray::fromStdString(window.Document().Bytes()), edited);
+      EXPECT_EQ(player.seen.size(), 1) << seen;
+      EXPECT_EQ(window.Path().toStdString(), path.toStdString());
+      EXPECT_EQ(window.Document().Bytes(), edited);
       EXPECT_TRUE(window.isWindowModified());
-      EXPECT_EQ(ReadAll(path), original);
+      EXPECT_EQ(written, original.toStdString());
       continue;
     }
-    EXPECT_EQ(afterQuestion, opening ? QStringList{QStringLiteral("Öffnen")} : QStringList());
-    EXPECT_EQ(ReadAll(path), c.answer == QMessageBox::Save ? edited : original);
-    EXPECT_EQ(window.Path(), opening ? other : QString());
-    EXPECT_EQ(QByteArray::fromStdString(window.Document().Bytes()),
-              opening ? ReadAll(other) : NewLevelBytes());
+    // Öffnen asks for the file only once the edit is dealt with.
+    EXPECT_EQ(player.seen.mid(1).join(QStringLiteral(" | ")).toStdString(), opening ? "Öffnen" : "")
+        << seen;
+    EXPECT_EQ(written, c.answer == QMessageBox::Save ? edited : original.toStdString());
+    EXPECT_EQ(window.Path().toStdString(), opening ? other.toStdString() : "");
+    EXPECT_EQ(window.Document().Bytes(),
+              (opening ? ReadAll(other) : NewLevelBytes()).toStdString());
     EXPECT_FALSE(window.isWindowModified());
   }
 }
