@@ -179,6 +179,8 @@ void EditorWindow::BuildPalette() {
 }
 
 void EditorWindow::NewLevel(const QString& path) {
+  // A solution still playing belongs to the level that goes, and so does its offer of keys.
+  StopSolution();
   doc_ = LevelDocument();
   path_ = path;
   view_->Select(std::nullopt);
@@ -193,6 +195,7 @@ bool EditorWindow::Open(const QString& path) {
         QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(QFileInfo(path).fileName()));
     return false;
   }
+  StopSolution();
   doc_ = std::move(*doc);
   path_ = path;
   view_->Select(std::nullopt);

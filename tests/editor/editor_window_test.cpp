@@ -7,13 +7,20 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
 #include "app/modal_player.h"
 #include "editor/level_view.h"
+#include "levels/key_script.h"
+#include "levels/replay.h"
 #include "platform/str_to_int.h"
 
 namespace korvalo::editor {
@@ -21,6 +28,7 @@ namespace {
 
 using levels::ItemKind;
 using levels::ItemRef;
+using testing::ModalPlayer;
 
 QByteArray ReadAll(const QString& path) {
   QFile file(path);
@@ -29,6 +37,65 @@ QByteArray ReadAll(const QString& path) {
 
 QList<QByteArray> Lines(const QByteArray& bytes) {
   return bytes.split('\n');
+}
+
+QByteArray NewLevelBytes() {
+  return QByteArray::fromStdString(levels::LevelDocument().Bytes());
+}
+
+// The new level with its dots in a row just right of the player's start, 4 pixels apart: one
+// key wins it in 15 ticks, so the solution plays in the editor's view in a second and a half.
+QByteArray DotsInARow() {
+  QList<QByteArray> lines = Lines(NewLevelBytes());
+  for (int dot = 1; dot <= TForm1::kDots; ++dot) {
+    lines[LevelDotLine(dot)] = QByteArray::number(300 + 4 * (dot - 1)) + '\r';
+    lines[LevelDotLine(dot) + 1] = "315\r";
+  }
+  return lines.join('\n');
+}
+
+// Whichever of the editor's boxes opens, answered as its kind asks; one it was not asked to
+// answer is closed as Escape closes it, so that a box that should not have come fails the test
+// instead of hanging it.
+ModalPlayer::Answer ByKind(ModalPlayer::Answer message, ModalPlayer::Answer file = {},
+                           ModalPlayer::Answer progress = {}) {
+  return [=](QWidget* box) {
+    ModalPlayer::Answer answer;
+    if (qobject_cast<QMessageBox*>(box) != nullptr) answer = message;
+    if (qobject_cast<QFileDialog*>(box) != nullptr) answer = file;
+    if (qobject_cast<QProgressDialog*>(box) != nullptr) answer = progress;
+    if (answer) return answer(box);
+    auto* dialog = qobject_cast<QDialog*>(box);
+    if (dialog != nullptr) dialog->reject();
+    return QStringLiteral("unasked: ") + box->windowTitle();
+  };
+}
+
+// Clicks a button of a message box and tells its text.
+ModalPlayer::Answer Click(QMessageBox::StandardButton button) {
+  return [button](QWidget* box) {
+    auto* message = static_cast<QMessageBox*>(box);
+    const QString seen = message->text();
+    message->button(button)->click();
+    return seen;
+  };
+}
+
+// Names a file in the file dialog, as typed into its name field, and tells the dialog's title.
+// (selectFile() leaves the field alone once it has the focus, which it gets when the dialog
+// becomes active: sometimes before the answer, sometimes after.)
+ModalPlayer::Answer Choose(const QString& path) {
+  return [path](QWidget* box) {
+    auto* dialog = static_cast<QFileDialog*>(box);
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (name == nullptr) {
+      dialog->reject();
+      return QStringLiteral("no name field in ") + dialog->windowTitle();
+    }
+    name->setText(path);
+    static_cast<QDialog*>(dialog)->accept();  // as the Open button does
+    return dialog->windowTitle();
+  };
 }
 
 class EditorWindowTest : public ::testing::Test {
@@ -48,6 +115,53 @@ class EditorWindowTest : public ::testing::Test {
   QPoint CentreOf(ItemRef item) const {
     const Rect r = *window.Document().Bounds(item);
     return window.View()->ToWidget({r.Left + r.Width / 2, r.Top + r.Height / 2});
+  }
+
+  // Whether a picture of the view holds anything but the black ground where the item is.
+  bool ShowsSomethingAt(const QImage& picture, ItemRef item) const {
+    const Rect r = *window.Document().Bounds(item);
+    const QPoint from = window.View()->ToWidget({r.Left, r.Top});
+    const QPoint to = window.View()->ToWidget({r.Left + r.Width, r.Top + r.Height});
+    for (int y = from.y(); y < to.y(); ++y) {
+      for (int x = from.x(); x < to.x(); ++x) {
+        if (picture.pixel(x, y) != qRgb(0, 0, 0)) return true;
+      }
+    }
+    return false;
+  }
+
+  QAction* MenuAction(const QString& text) const {
+    for (QAction* a : window.findChildren<QAction*>()) {
+      if (a->text() == text) return a;
+    }
+    return nullptr;
+  }
+
+  // What the offer at the end of a solution's run said, and the view while it asked.
+  struct Solved {
+    QString offer;
+    QImage shown;
+  };
+  // Lösen from the menu; the offer that comes when the run has played is answered `answer`.
+  Solved SolveFromMenu(QMessageBox::StandardButton answer) {
+    Solved solved;
+    const auto offer = [&](QWidget* box) {
+      solved.shown = window.View()->grab().toImage();
+      solved.offer = Click(answer)(box);
+      return solved.offer;
+    };
+    const auto progress = [](QWidget* box) { return box->windowTitle(); };
+    ModalPlayer player(std::vector(3, ByKind(offer, {}, progress)));
+    QAction* solve = MenuAction(QStringLiteral("Lösen"));
+    if (solve == nullptr) {
+      ADD_FAILURE() << "no action Lösen";
+      return solved;
+    }
+    solve->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !solved.offer.isEmpty(); }, 10000));
+    EXPECT_TRUE(player.seen.filter(QStringLiteral("unasked")).isEmpty())
+        << player.seen.join('\n').toStdString();
+    return solved;
   }
 
   QStringList ProblemTexts() const {
@@ -231,6 +345,131 @@ TEST_F(EditorWindowTest, ClosingAsksAboutUnsavedChanges) {
   }});
   EXPECT_TRUE(window.close());
   EXPECT_EQ(player.seen.size(), 1);
+}
+
+TEST_F(EditorWindowTest, LoesenPlaysTheWinAndSavesItsKeysBesideTheLevelWhenAsked) {
+  OpenCopy(DotsInARow());
+  const QString keys = dir.filePath(QStringLiteral("level.keys"));
+  const QImage level = window.View()->grab().toImage();
+
+  const Solved declined = SolveFromMenu(QMessageBox::No);
+  EXPECT_TRUE(declined.offer.contains(QStringLiteral(" level.keys ")))
+      << declined.offer.toStdString();
+  // The offer comes over the run's last tick, p1 eaten long before; then the level shows again.
+  const ItemRef p1{ItemKind::Dot, 1};
+  EXPECT_TRUE(ShowsSomethingAt(level, p1));
+  EXPECT_FALSE(ShowsSomethingAt(declined.shown, p1));
+  EXPECT_EQ(window.View()->grab().toImage(), level);
+  EXPECT_FALSE(QFile::exists(keys));
+
+  const Solved accepted = SolveFromMenu(QMessageBox::Yes);
+  ASSERT_TRUE(QFile::exists(keys));
+  kvl::PlayOptions blind;
+  blind.paint = false;
+  const kvl::PlayResult replay =
+      kvl::Play(path.toStdString(), kvl::ReadKeyScript(keys.toStdString()), blind);
+  EXPECT_EQ(replay.end, kvl::PlayEnd::Won);
+  EXPECT_TRUE(accepted.offer.startsWith(QStringLiteral("Gewonnen nach %1 Ticks.").arg(replay.tick)))
+      << accepted.offer.toStdString();
+}
+
+TEST_F(EditorWindowTest, CancellingLoesenLeavesNoKeysAndTheLevelToEdit) {
+  OpenCopy(NewLevelBytes());  // about a second of search: time enough to cancel it
+  ModalPlayer player({ByKind({}, {}, [](QWidget* box) {
+    box->findChild<QPushButton*>()->click();
+    return box->windowTitle();
+  })});
+  QAction* solve = MenuAction(QStringLiteral("Lösen"));
+  ASSERT_NE(solve, nullptr);
+  solve->trigger();
+  EXPECT_EQ(player.seen, QStringList{QStringLiteral("Lösen")});
+  EXPECT_TRUE(window.statusBar()->currentMessage().isEmpty()) << "a solution plays";
+  EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("level.keys"))));
+
+  const ItemRef start{ItemKind::Player, 0};
+  const Rect before = *window.Document().Bounds(start);
+  window.View()->Select(start);
+  QTest::keyClick(window.View(), Qt::Key_Right);
+  EXPECT_EQ(window.Document().Bounds(start)->Left, before.Left + 1);
+  EXPECT_TRUE(window.isWindowModified());
+}
+
+// A level put in the window while the solution of the one before plays ends that run: its frames
+// and its offer belong to the level that is gone.
+TEST_F(EditorWindowTest, NeuAndOeffnenStopTheSolutionThatPlays) {
+  const QString other = dir.filePath(QStringLiteral("other.kvl"));
+  ASSERT_TRUE(QFile::copy(KORVALO_GAME_DATA_DIR "/lev2.kvl", other));
+  for (const char* action : {"Neu", "Öffnen…"}) {
+    SCOPED_TRACE(action);
+    OpenCopy(DotsInARow());
+    const auto progress = [](QWidget* box) { return box->windowTitle(); };
+    ModalPlayer player(std::vector(2, ByKind({}, Choose(other), progress)));
+    QAction* solve = MenuAction(QStringLiteral("Lösen"));
+    QAction* another = MenuAction(QString::fromUtf8(action));
+    ASSERT_TRUE(solve != nullptr && another != nullptr);
+    solve->trigger();
+    ASSERT_TRUE(
+        window.statusBar()->currentMessage().startsWith(QStringLiteral("Die Lösung läuft")));
+    another->trigger();
+    // A run that went on would paint its next tick over the new level within 100 ms.
+    const QImage shown = window.View()->grab().toImage();
+    EXPECT_FALSE(QTest::qWaitFor([&] { return window.View()->grab().toImage() != shown; }, 500));
+  }
+}
+
+// Neu and Öffnen put another level in the window: first they ask what becomes of the edit.
+TEST_F(EditorWindowTest, NeuAndOeffnenAskAboutUnsavedChangesFirst) {
+  const QByteArray original = ReadAll(KORVALO_GAME_DATA_DIR "/lev1.kvl");
+  const QString other = dir.filePath(QStringLiteral("other.kvl"));
+  {
+    QFile file(other);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ReadAll(KORVALO_GAME_DATA_DIR "/lev2.kvl"));
+  }
+  const struct {
+    const char* action;
+    const char* answerName;
+    QMessageBox::StandardButton answer;  // Cancel by Escape, as the user leaves a box
+  } cases[] = {
+      {"Neu", "Escape", QMessageBox::Cancel},       {"Neu", "Discard", QMessageBox::Discard},
+      {"Neu", "Save", QMessageBox::Save},           {"Öffnen…", "Escape", QMessageBox::Cancel},
+      {"Öffnen…", "Discard", QMessageBox::Discard}, {"Öffnen…", "Save", QMessageBox::Save},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.action) + ", answered " + c.answerName);
+    OpenCopy(original);
+    window.Apply(levels::SetSection(window.Document(), LevelSection::Snake, true));
+    const std::string edited = window.Document().Bytes();
+    const bool opening = QString::fromUtf8(c.action) != QStringLiteral("Neu");
+    const bool cancel = c.answer == QMessageBox::Cancel;
+
+    const ModalPlayer::Answer question =
+        cancel ? testing::PressInMessageBox(Qt::Key_Escape) : Click(c.answer);
+    ModalPlayer player(std::vector(3, ByKind(question, Choose(other))));
+    QAction* action = MenuAction(QString::fromUtf8(c.action));
+    ASSERT_NE(action, nullptr);
+    action->trigger();
+
+    const std::string seen = player.seen.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(player.seen.value(0).contains(QStringLiteral("level.kvl speichern?"))) << seen;
+    const std::string written = ReadAll(path).toStdString();
+    if (cancel) {
+      EXPECT_EQ(player.seen.size(), 1) << seen;
+      EXPECT_EQ(window.Path().toStdString(), path.toStdString());
+      EXPECT_EQ(window.Document().Bytes(), edited);
+      EXPECT_TRUE(window.isWindowModified());
+      EXPECT_EQ(written, original.toStdString());
+      continue;
+    }
+    // Öffnen asks for the file only once the edit is dealt with.
+    EXPECT_EQ(player.seen.mid(1).join(QStringLiteral(" | ")).toStdString(), opening ? "Öffnen" : "")
+        << seen;
+    EXPECT_EQ(written, c.answer == QMessageBox::Save ? edited : original.toStdString());
+    EXPECT_EQ(window.Path().toStdString(), opening ? other.toStdString() : "");
+    EXPECT_EQ(window.Document().Bytes(),
+              (opening ? ReadAll(other) : NewLevelBytes()).toStdString());
+    EXPECT_FALSE(window.isWindowModified());
+  }
 }
 
 }  // namespace
