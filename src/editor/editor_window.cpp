@@ -458,22 +458,29 @@ void EditorWindow::StopSolution() {
 }
 
 void EditorWindow::OfferToSaveKeys(const std::string& keys, int tick) {
-  const QFileInfo level(path_.isEmpty() ? QStringLiteral("neu.kvl") : path_);
-  const QString name = level.completeBaseName() + QStringLiteral(".keys");
-  const auto answer = QMessageBox::question(
-      this, kAppName,
-      QStringLiteral("Gewonnen nach %1 Ticks. Die Tasten der Lösung als %2 neben dem Level "
-                     "speichern?")
-          .arg(tick)
-          .arg(name),
-      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-  if (answer != QMessageBox::Yes) return;
-  QString target = level.absoluteDir().filePath(name);
+  // The keys win the level as it stands. Beside a file that lacks the last edits, or beside no
+  // file at all, they would win nothing: such a level is saved with them.
+  const bool levelToo = path_.isEmpty() || doc_.Modified();
+  const QString keysName = QFileInfo(path_).completeBaseName() + QStringLiteral(".keys");
+  QString question = QStringLiteral("Gewonnen nach %1 Ticks. ").arg(tick);
   if (path_.isEmpty()) {
-    target = QFileDialog::getSaveFileName(this, QStringLiteral("Lösung speichern"), name,
-                                          QStringLiteral("Tasten (*.keys)"));
-    if (target.isEmpty()) return;
+    question += QStringLiteral("Das Level und daneben die Tasten der Lösung speichern?");
+  } else {
+    question +=
+        QStringLiteral("Die Tasten der Lösung als %1 neben dem Level speichern?").arg(keysName);
+    if (levelToo) {
+      question += QStringLiteral(
+          " Das Level wird mit gespeichert: die Lösung gilt für seinen "
+          "jetzigen Stand.");
+    }
   }
+  const auto answer = QMessageBox::question(this, kAppName, question,
+                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+  if (answer != QMessageBox::Yes) return;
+  if (levelToo && !Save()) return;
+  const QFileInfo level(path_);
+  const QString target =
+      level.absoluteDir().filePath(level.completeBaseName() + QStringLiteral(".keys"));
   QFile file(target);
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
       file.write(keys.data(), static_cast<qint64>(keys.size())) !=

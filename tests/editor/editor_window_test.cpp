@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProgressDialog>
@@ -43,15 +44,21 @@ QByteArray NewLevelBytes() {
   return QByteArray::fromStdString(levels::LevelDocument().Bytes());
 }
 
-// The new level with its dots in a row just right of the player's start, 4 pixels apart: one
-// key wins it in 15 ticks, so the solution plays in the editor's view in a second and a half.
-QByteArray DotsInARow() {
-  QList<QByteArray> lines = Lines(NewLevelBytes());
+// Puts the dots in a row just right of the new level's player start, 4 pixels apart: one key
+// wins it in 15 ticks, so the solution plays in the editor's view in a second and a half.
+levels::Edit DotsInARowEdit() {
+  levels::Edit edit{"Punkte in eine Reihe", {}};
   for (int dot = 1; dot <= TForm1::kDots; ++dot) {
-    lines[LevelDotLine(dot)] = QByteArray::number(300 + 4 * (dot - 1)) + '\r';
-    lines[LevelDotLine(dot) + 1] = "315\r";
+    edit.writes.push_back({LevelDotLine(dot), std::to_string(300 + 4 * (dot - 1))});
+    edit.writes.push_back({LevelDotLine(dot) + 1, "315"});
   }
-  return lines.join('\n');
+  return edit;
+}
+
+QByteArray DotsInARow() {
+  levels::LevelDocument doc;
+  doc.Do(DotsInARowEdit());
+  return QByteArray::fromStdString(doc.Bytes());
 }
 
 // Whichever of the editor's boxes opens, answered as its kind asks; one it was not asked to
@@ -142,8 +149,9 @@ class EditorWindowTest : public ::testing::Test {
     QString offer;
     QImage shown;
   };
-  // Lösen from the menu; the offer that comes when the run has played is answered `answer`.
-  Solved SolveFromMenu(QMessageBox::StandardButton answer) {
+  // Lösen from the menu; the offer that comes when the run has played is answered `answer`, a
+  // file dialog after it by `file`.
+  Solved SolveFromMenu(QMessageBox::StandardButton answer, ModalPlayer::Answer file = {}) {
     Solved solved;
     const auto offer = [&](QWidget* box) {
       solved.shown = window.View()->grab().toImage();
@@ -151,7 +159,7 @@ class EditorWindowTest : public ::testing::Test {
       return solved.offer;
     };
     const auto progress = [](QWidget* box) { return box->windowTitle(); };
-    ModalPlayer player(std::vector(3, ByKind(offer, {}, progress)));
+    ModalPlayer player(std::vector(3, ByKind(offer, file, progress)));
     QAction* solve = MenuAction(QStringLiteral("Lösen"));
     if (solve == nullptr) {
       ADD_FAILURE() << "no action Lösen";
@@ -288,8 +296,8 @@ TEST_F(EditorWindowTest, TheLiveCheckMarksTheDotANewWallCutsOff) {
   window.Apply(*levels::TakeWall(window.Document(), {70, 17, 10, 78}));
   const QStringList problems = ProblemTexts();
   ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
-  EXPECT_EQ(problems.front(), QStringLiteral("Zeile %1: Punkt p1 kann nie gegessen werden")
-                                 .arg(LevelDotLine(1) + 1));
+  EXPECT_EQ(problems.front(),
+            QStringLiteral("Zeile %1: Punkt p1 kann nie gegessen werden").arg(LevelDotLine(1) + 1));
 
   window.ProblemList()->setCurrentRow(0);
   EXPECT_EQ(window.View()->Selected(), (ItemRef{ItemKind::Dot, 1}));
@@ -371,6 +379,40 @@ TEST_F(EditorWindowTest, LoesenPlaysTheWinAndSavesItsKeysBesideTheLevelWhenAsked
   EXPECT_EQ(replay.end, kvl::PlayEnd::Won);
   EXPECT_TRUE(accepted.offer.startsWith(QStringLiteral("Gewonnen nach %1 Ticks.").arg(replay.tick)))
       << accepted.offer.toStdString();
+}
+
+// Keys beside a level win that level as it is saved: a level with edits not yet saved, or with
+// no file yet, is saved with its keys.
+TEST_F(EditorWindowTest, LoesenSavesALevelWithUnsavedEditsTogetherWithItsKeys) {
+  const QString chosen = dir.filePath(QStringLiteral("reihe.kvl"));
+  for (const bool named : {true, false}) {
+    SCOPED_TRACE(named ? "a level from a file" : "a new level");
+    if (named) {
+      OpenCopy(NewLevelBytes());
+    } else {
+      window.NewLevel();
+      window.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+    window.Apply(DotsInARowEdit());
+    ASSERT_TRUE(window.isWindowModified());
+
+    const Solved solved = SolveFromMenu(QMessageBox::Yes, Choose(chosen));
+    const QString says = named ? QStringLiteral("Das Level wird mit gespeichert")
+                               : QStringLiteral("Das Level und daneben die Tasten");
+    EXPECT_TRUE(solved.offer.contains(says)) << solved.offer.toStdString();
+    const QString level = named ? path : chosen;
+    const QString keys = QFileInfo(level).path() + QStringLiteral("/") +
+                         QFileInfo(level).completeBaseName() + QStringLiteral(".keys");
+    EXPECT_EQ(window.Path(), level);
+    EXPECT_FALSE(window.isWindowModified());
+    EXPECT_EQ(ReadAll(level), QByteArray::fromStdString(window.Document().Bytes()));
+    ASSERT_TRUE(QFile::exists(keys));
+    kvl::PlayOptions blind;
+    blind.paint = false;
+    EXPECT_EQ(kvl::Play(level.toStdString(), kvl::ReadKeyScript(keys.toStdString()), blind).end,
+              kvl::PlayEnd::Won);
+  }
 }
 
 TEST_F(EditorWindowTest, CancellingLoesenLeavesNoKeysAndTheLevelToEdit) {
