@@ -14,6 +14,7 @@
 #include "app/app_icon.h"
 #include "app/game_app.h"
 #include "app/game_view.h"
+#include "render/dialog_language.h"
 #include "render/fonts.h"
 
 namespace {
@@ -77,6 +78,7 @@ int main(int argc, char** argv) {
   const ScaleRequest scale = RequestedScale(args);
   if (!scale.valid) return kUsageError;
   korvalo::InstallFontStandIns();
+  korvalo::InstallDialogLanguage();
   // The window's size is kept beside the high-score table, in a store of its own.
   korvalo::GameApp game(args, std::make_unique<korvalo::SettingsHighScoreStore>(),
                         std::make_unique<korvalo::SettingsHighScoreStore>());

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "editor/editor_window.h"
+#include "render/dialog_language.h"
 #include "render/fonts.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   korvalo::InstallFontStandIns();
+  korvalo::InstallDialogLanguage();
   korvalo::editor::EditorWindow window;
   if (!args.isEmpty()) {
     // A file that is not there yet is where the new level will be saved.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -18,12 +19,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <functional>
 
 #include "app/game_app.h"
 #include "app/modal_player.h"
 #include "app/settings_high_score_store.h"
 #include "game/dispatch.h"
+#include "render/dialog_language.h"
 
 namespace korvalo {
 namespace {
@@ -90,6 +93,48 @@ TEST(HighScoreWindow, TheOfferAsksThroughTheRealBoxesAndTheViewShowsTheEntry) {
   EXPECT_EQ(a.Shown("p2"), "700");
   EXPECT_EQ(a.Shown("n3"), "Niemand");
   EXPECT_EQ(a.Shown("p3"), "0");
+}
+
+// What a box's own buttons say, in alphabetical order.
+QString ButtonWords(QWidget* box) {
+  QStringList words;
+  for (const QAbstractButton* b : box->findChildren<QAbstractButton*>()) words << b->text();
+  words.sort();
+  return words.join(' ');
+}
+
+// The boxes' buttons speak the desktop's language, as Windows words the buttons of its boxes.
+TEST(HighScoreWindow, TheOffersButtonsSpeakTheDesktopsLanguage) {
+  const struct {
+    QLocale locale;
+    QStringList words;  // of the question, then of the name prompt
+  } cases[] = {
+      {QLocale(QLocale::German, QLocale::Germany), {"&Ja &Nein", "Abbrechen OK"}},
+      {QLocale(QLocale::English, QLocale::UnitedStates), {"&No &Yes", "Cancel OK"}},
+  };
+  const QLocale before;
+  for (const auto& c : cases) {
+    QLocale::setDefault(c.locale);
+    QTranslator* language = InstallDialogLanguage();
+    HighScoreApp a;
+    a.app.Form().DisplayScore = 300;
+    const auto wordsThen = [](ModalPlayer::Answer answer) {
+      return [answer](QWidget* box) {
+        const QString words = ButtonWords(box);
+        answer(box);
+        return words;
+      };
+    };
+    ModalPlayer player({wordsThen(PressInMessageBox(Qt::Key_Return)), wordsThen(TypeName("Ute"))});
+    a.Offer();
+    EXPECT_EQ(player.seen, c.words) << c.locale.name().toStdString();
+    EXPECT_EQ(a.File(), "[2.0]\nHigh\\1=Ute}300\n");
+    if (language != nullptr) {
+      QCoreApplication::removeTranslator(language);
+      delete language;
+    }
+  }
+  QLocale::setDefault(before);
 }
 
 TEST(HighScoreWindow, LaysOutTheTableAsStored) {
