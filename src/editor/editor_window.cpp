@@ -461,17 +461,16 @@ void EditorWindow::OfferToSaveKeys(const std::string& keys, int tick) {
   // The keys win the level as it stands. Beside a file that lacks the last edits, or beside no
   // file at all, they would win nothing: such a level is saved with them.
   const bool levelToo = path_.isEmpty() || doc_.Modified();
-  const QString keysName = QFileInfo(path_).completeBaseName() + QStringLiteral(".keys");
   QString question = QStringLiteral("Gewonnen nach %1 Ticks. ").arg(tick);
   if (path_.isEmpty()) {
     question += QStringLiteral("Das Level und daneben die Tasten der Lösung speichern?");
   } else {
+    const QString keysName = QFileInfo(path_).completeBaseName() + QStringLiteral(".keys");
     question +=
         QStringLiteral("Die Tasten der Lösung als %1 neben dem Level speichern?").arg(keysName);
     if (levelToo) {
       question += QStringLiteral(
-          " Das Level wird mit gespeichert: die Lösung gilt für seinen "
-          "jetzigen Stand.");
+          " Das Level wird mit gespeichert: die Lösung gilt für seinen jetzigen Stand.");
     }
   }
   const auto answer = QMessageBox::question(this, kAppName, question,
