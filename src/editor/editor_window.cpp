@@ -241,6 +241,7 @@ bool EditorWindow::MaybeSave() {
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
   if (MaybeSave()) {
+    StopSolution();
     event->accept();
   } else {
     event->ignore();

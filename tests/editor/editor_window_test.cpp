@@ -436,12 +436,12 @@ TEST_F(EditorWindowTest, CancellingLoesenLeavesNoKeysAndTheLevelToEdit) {
   EXPECT_TRUE(window.isWindowModified());
 }
 
-// A level put in the window while the solution of the one before plays ends that run: its frames
-// and its offer belong to the level that is gone.
-TEST_F(EditorWindowTest, NeuAndOeffnenStopTheSolutionThatPlays) {
+// A level put in the window while the solution of the one before plays ends that run, and so
+// does closing the window: its frames and its offer belong to the level that is gone.
+TEST_F(EditorWindowTest, NeuOeffnenAndBeendenStopTheSolutionThatPlays) {
   const QString other = dir.filePath(QStringLiteral("other.kvl"));
   ASSERT_TRUE(QFile::copy(KORVALO_GAME_DATA_DIR "/lev2.kvl", other));
-  for (const char* action : {"Neu", "Öffnen…"}) {
+  for (const char* action : {"Neu", "Öffnen…", "Beenden"}) {
     SCOPED_TRACE(action);
     OpenCopy(DotsInARow());
     const auto progress = [](QWidget* box) { return box->windowTitle(); };
