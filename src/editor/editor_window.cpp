@@ -179,12 +179,7 @@ void EditorWindow::BuildPalette() {
 }
 
 void EditorWindow::NewLevel(const QString& path) {
-  // A solution still playing belongs to the level that goes, and so does its offer of keys.
-  StopSolution();
-  doc_ = LevelDocument();
-  path_ = path;
-  view_->Select(std::nullopt);
-  Refresh();
+  ShowLevel(LevelDocument(), path);
 }
 
 bool EditorWindow::Open(const QString& path) {
@@ -195,12 +190,17 @@ bool EditorWindow::Open(const QString& path) {
         QStringLiteral("Die Datei %1 kann nicht gelesen werden.").arg(QFileInfo(path).fileName()));
     return false;
   }
+  ShowLevel(std::move(*doc), path);
+  return true;
+}
+
+void EditorWindow::ShowLevel(LevelDocument doc, const QString& path) {
+  // A solution still playing belongs to the level that goes, and so does its offer of keys.
   StopSolution();
-  doc_ = std::move(*doc);
+  doc_ = std::move(doc);
   path_ = path;
   view_->Select(std::nullopt);
   Refresh();
-  return true;
 }
 
 bool EditorWindow::Save() {

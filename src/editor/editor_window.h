@@ -52,6 +52,8 @@ class EditorWindow : public QMainWindow {
  private:
   void BuildMenus();
   void BuildPalette();
+  // Puts a level in the window in place of the one shown.
+  void ShowLevel(levels::LevelDocument doc, const QString& path);
   // Shows the document as it stands: picture, problems, title and what the actions offer.
   void Refresh();
   void ShowPreview(const levels::Edit& edit);

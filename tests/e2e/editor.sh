@@ -5,7 +5,7 @@
 # without an edit leaves every byte, a mouse drag of one dot saved changes exactly that dot's two
 # lines, and Strg+Q ends it.
 source "$(dirname "$0")/lib/xgame.sh"
-editor=$(dirname "$game")/korvalo2-editor
+editor=$(cd "$(dirname "$game")" && pwd)/korvalo2-editor
 data=$(cd "$lib/../../../data" && pwd)
 cp "$data/lev4.kvl" "$work/lev4.kvl"
 
@@ -27,11 +27,11 @@ cmp "$data/lev4.kvl" "$work/lev4.kvl" || { echo "Strg+S without an edit changed 
 
 # The view opens at zoom 1 on this small screen: find the level's corner, then drag p5 by
 # (+7, -3).
-"$python" "$lib/editor_drag.py" "$window" "$work/lev4.kvl" 5 7 -3
+"$python" "$lib/editor_ui.py" drag "$window" "$work/lev4.kvl" dot:5:7:-3
 sleep 0.3
 xdotool key ctrl+s
 sleep 0.5
-"$python" "$lib/editor_drag.py" --check "$data/lev4.kvl" "$work/lev4.kvl" 5 7 -3
+"$python" "$lib/editor_ui.py" edits "$data/lev4.kvl" "$work/lev4.kvl" dot:5:7:-3
 
 xdotool key ctrl+q
 for _ in $(seq 50); do

@@ -88,6 +88,19 @@ ModalPlayer::Answer Click(QMessageBox::StandardButton button) {
   };
 }
 
+// Leaves a box to close itself, as the progress box does when the search ends, and tells its
+// title.
+ModalPlayer::Answer LetBe() {
+  return [](QWidget* box) { return box->windowTitle(); };
+}
+
+// The level with the keys, replayed as kvl play replays them, without pictures.
+kvl::PlayResult Replay(const QString& level, const QString& keys) {
+  kvl::PlayOptions blind;
+  blind.paint = false;
+  return kvl::Play(level.toStdString(), kvl::ReadKeyScript(keys.toStdString()), blind);
+}
+
 // Names a file in the file dialog, as typed into its name field, and tells the dialog's title.
 // (selectFile() leaves the field alone once it has the focus, which it gets when the dialog
 // becomes active: sometimes before the answer, sometimes after.)
@@ -158,8 +171,7 @@ class EditorWindowTest : public ::testing::Test {
       solved.offer = Click(answer)(box);
       return solved.offer;
     };
-    const auto progress = [](QWidget* box) { return box->windowTitle(); };
-    ModalPlayer player(std::vector(3, ByKind(offer, file, progress)));
+    ModalPlayer player(std::vector(3, ByKind(offer, file, LetBe())));
     QAction* solve = MenuAction(QStringLiteral("Lösen"));
     if (solve == nullptr) {
       ADD_FAILURE() << "no action Lösen";
@@ -345,12 +357,7 @@ TEST_F(EditorWindowTest, ClosingAsksAboutUnsavedChanges) {
   EXPECT_TRUE(window.Document().Bounds({ItemKind::Dot, 5}).has_value());
   EXPECT_EQ(window.View()->Selected(), (ItemRef{ItemKind::Dot, 5}));
 
-  testing::ModalPlayer player({[](QWidget* box) {
-    auto* message = qobject_cast<QMessageBox*>(box);
-    if (message == nullptr) return QString("not a message box");
-    message->button(QMessageBox::Discard)->click();
-    return message->text();
-  }});
+  ModalPlayer player({ByKind(Click(QMessageBox::Discard))});
   EXPECT_TRUE(window.close());
   EXPECT_EQ(player.seen.size(), 1);
 }
@@ -372,10 +379,7 @@ TEST_F(EditorWindowTest, LoesenPlaysTheWinAndSavesItsKeysBesideTheLevelWhenAsked
 
   const Solved accepted = SolveFromMenu(QMessageBox::Yes);
   ASSERT_TRUE(QFile::exists(keys));
-  kvl::PlayOptions blind;
-  blind.paint = false;
-  const kvl::PlayResult replay =
-      kvl::Play(path.toStdString(), kvl::ReadKeyScript(keys.toStdString()), blind);
+  const kvl::PlayResult replay = Replay(path, keys);
   EXPECT_EQ(replay.end, kvl::PlayEnd::Won);
   EXPECT_TRUE(accepted.offer.startsWith(QStringLiteral("Gewonnen nach %1 Ticks.").arg(replay.tick)))
       << accepted.offer.toStdString();
@@ -408,10 +412,7 @@ TEST_F(EditorWindowTest, LoesenSavesALevelWithUnsavedEditsTogetherWithItsKeys) {
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_EQ(ReadAll(level), QByteArray::fromStdString(window.Document().Bytes()));
     ASSERT_TRUE(QFile::exists(keys));
-    kvl::PlayOptions blind;
-    blind.paint = false;
-    EXPECT_EQ(kvl::Play(level.toStdString(), kvl::ReadKeyScript(keys.toStdString()), blind).end,
-              kvl::PlayEnd::Won);
+    EXPECT_EQ(Replay(level, keys).end, kvl::PlayEnd::Won);
   }
 }
 
@@ -444,8 +445,7 @@ TEST_F(EditorWindowTest, NeuOeffnenAndBeendenStopTheSolutionThatPlays) {
   for (const char* action : {"Neu", "Öffnen…", "Beenden"}) {
     SCOPED_TRACE(action);
     OpenCopy(DotsInARow());
-    const auto progress = [](QWidget* box) { return box->windowTitle(); };
-    ModalPlayer player(std::vector(2, ByKind({}, Choose(other), progress)));
+    ModalPlayer player(std::vector(2, ByKind({}, Choose(other), LetBe())));
     QAction* solve = MenuAction(QStringLiteral("Lösen"));
     QAction* another = MenuAction(QString::fromUtf8(action));
     ASSERT_TRUE(solve != nullptr && another != nullptr);
@@ -463,11 +463,7 @@ TEST_F(EditorWindowTest, NeuOeffnenAndBeendenStopTheSolutionThatPlays) {
 TEST_F(EditorWindowTest, NeuAndOeffnenAskAboutUnsavedChangesFirst) {
   const QByteArray original = ReadAll(KORVALO_GAME_DATA_DIR "/lev1.kvl");
   const QString other = dir.filePath(QStringLiteral("other.kvl"));
-  {
-    QFile file(other);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(ReadAll(KORVALO_GAME_DATA_DIR "/lev2.kvl"));
-  }
+  ASSERT_TRUE(QFile::copy(KORVALO_GAME_DATA_DIR "/lev2.kvl", other));
   const struct {
     const char* action;
     const char* answerName;

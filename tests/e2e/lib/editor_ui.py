@@ -237,7 +237,7 @@ def problem_list_faults(window):
 
 def changed_lines(before, after, moves):
     """What differs between two level files other than the moves' lines, moved by their
-    amounts."""
+    amounts with their line ends kept."""
     was, now = read_lines(before), read_lines(after)
     wanted = {}
     for m in moves:
@@ -250,7 +250,8 @@ def changed_lines(before, after, moves):
         a = was[i] if i < len(was) else None
         b = now[i] if i < len(now) else None
         if i in wanted:
-            if a is None or b is None or int(b) != int(a) + wanted[i]:
+            if (a is None or b is None or int(b) != int(a) + wanted[i]
+                    or a.endswith(b"\r") != b.endswith(b"\r")):
                 faults.append(f"line {i + 1} reads {b!r}, was {a!r}, wanted it moved by "
                               f"{wanted[i]}")
         elif a != b:
