@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-translations-l10n
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-apps imagemagick
+  xvfb xauth xdotool x11-apps x11-utils imagemagick
   sox
   clang libclang-rt-dev llvm
   fonts-liberation2 fonts-dejavu-core fonts-wine

@@ -8,6 +8,4 @@
 source "$(dirname "$0")/lib/xgame.sh"
 python3 "$lib/small_level.py" >"$work/small.kvl"
 start_game T small.kvl
-sleep 0.7
-screenshot running
-python3 "$lib/check_test_mode.py" "$work/running.png" "$window"
+screenshot_until running "$python" "$lib/check_test_mode.py" "$work/running.png" "$window"

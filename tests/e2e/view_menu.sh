@@ -6,12 +6,10 @@
 E2E_SCREEN=1920x1200
 source "$(dirname "$0")/lib/xgame.sh"
 start_game
-sleep 0.5
 "$python" "$lib/view_menu.py" "$window"
 # The next start comes back at the size chosen.
 stop_game
 start_game
-sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 if [ "$WIDTH" != 1130 ]; then
   echo "FAIL: the next start is $WIDTH wide, not 1130"

@@ -7,6 +7,4 @@
 # the nines and the full bar, checked pixel by pixel on a screenshot.
 source "$(dirname "$0")/lib/xgame.sh"
 start_game
-sleep 0.5
-screenshot start
-python3 "$lib/check_start_screen.py" "$work/start.png" "$window"
+screenshot_until start "$python" "$lib/check_start_screen.py" "$work/start.png" "$window"
