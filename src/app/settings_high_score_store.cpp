@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QVariant>
+#include <cerrno>
+#include <cstdio>
 
 #include "dialogs/high_score_ini.h"
 
@@ -135,11 +137,25 @@ void SettingsHighScoreStore::Unlock() noexcept {
 
 // Nothing when the file is there but cannot be read; reading then finds an empty table, as
 // QSettings does.
+//
+// The file is opened straight away, not asked about first: QFile::exists() says "no" for a moment
+// while another game renames its new table over this one (Qt takes the old file, whose last link
+// the rename is just removing, for a file that is gone). The table then read as empty: a place
+// seen a moment before was missing when its text was read, and the game ended on the error.
 std::optional<std::string> SettingsHighScoreStore::ReadIniFile() const {
-  QFile file(iniFile_);
-  if (!file.exists()) return std::string();
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  return file.readAll().toStdString();
+  std::FILE* file = std::fopen(QFile::encodeName(iniFile_).constData(), "rb");
+  if (!file) {
+    if (errno == ENOENT) return std::string();
+    return std::nullopt;
+  }
+  std::string text;
+  char chunk[4096];
+  for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
+    text.append(chunk, got);
+  const bool readToTheEnd = !std::ferror(file);
+  std::fclose(file);
+  if (!readToTheEnd) return std::nullopt;
+  return text;
 }
 
 // Written into a new file beside the old one, which replaces the old file only when every byte

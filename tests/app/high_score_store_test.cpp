@@ -183,6 +183,48 @@ TEST(SettingsHighScoreStore, AGameKilledWhileSavingLeavesAWholeTable) {
   EXPECT_EQ(ReadTable(fresh).front(), "Ende}1");
 }
 
+// Another game saving its entry replaces the file again and again while this game reads the
+// table (its first look at the end of a game, or the high-score view): every read finds the whole
+// table, never an empty one, and never a place that is there and then is not.
+TEST(SettingsHighScoreStore, ReadsWhileAnotherGameSavesFindTheWholeTable) {
+  StoreFolder f;
+  Table a, b;
+  for (int n = 1; n <= kHighScorePlaces; ++n) {
+    a.push_back("A" + std::to_string(n) + "}" + std::to_string(1100 - 100 * n));
+    b.push_back("B" + std::to_string(n) + "}" + std::to_string(1100 - 100 * n));
+  }
+  {
+    SettingsHighScoreStore store(f.Ini());
+    WriteTable(store, a);
+  }
+  const pid_t saver = ::fork();
+  ASSERT_GE(saver, 0);
+  if (saver == 0) {
+    SettingsHighScoreStore store(f.Ini());
+    for (int round = 0;; round = 1 - round) WriteTable(store, round == 0 ? b : a);
+  }
+
+  // Each look reads the file twice per place; a read that asked first whether the file exists
+  // went wrong about once in 10 000 reads here.
+  SettingsHighScoreStore reader(f.Ini());
+  int wrongLooks = 0;
+  std::string firstWrong;
+  for (int look = 0; look < 5'000; ++look) {
+    try {
+      const Table table = ReadTable(reader);
+      bool whole = table.size() == a.size();
+      for (std::size_t n = 0; whole && n < table.size(); ++n)
+        whole = table[n] == a[n] || table[n] == b[n];
+      if (!whole && wrongLooks++ == 0) firstWrong = std::to_string(table.size()) + " places";
+    } catch (const EStoreError& e) {
+      if (wrongLooks++ == 0) firstWrong = e.what();
+    }
+  }
+  ::kill(saver, SIGKILL);
+  ::waitpid(saver, nullptr, 0);
+  EXPECT_EQ(wrongLooks, 0) << "first: " << firstWrong;
+}
+
 // Root may write anywhere; for the scope of this object the folder's permissions bind it as
 // they bind any player.
 class AsOrdinaryUser {

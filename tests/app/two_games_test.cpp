@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
+#include <cstdio>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +21,7 @@
 #include "platform/host.h"
 #include "platform/random_source.h"
 #include "platform/virtual_clock.h"
+#include "second_process.h"
 
 namespace korvalo {
 namespace {
@@ -30,7 +31,7 @@ using Clock = std::chrono::system_clock;
 
 // This test program is also each of the two games: started with this variable set to
 // "<INI file>|<name>|<points>|<start, ms since the epoch>", it ends one game at that moment
-// through the real offer, answering Yes and the name, and exits before the tests would run.
+// through the real offer, answering Yes and the name, and exits instead of running the tests.
 constexpr const char* kOneGame = "KORVALO_ONE_GAME_OF_TWO";
 
 class PlayerWhoWantsIn : public Host {
@@ -78,13 +79,11 @@ int EndOneGame(const std::string& order) {
   while (Clock::now() < start) {
   }
   form.OfferHighScore();
+  for (const std::string& m : host.messages) std::fprintf(stderr, "box: %s\n", m.c_str());
   return host.messages.empty() ? 0 : 3;
 }
 
-const bool kRunAsOneGame = [] {
-  if (const char* order = std::getenv(kOneGame)) std::_Exit(EndOneGame(order));
-  return false;
-}();
+const bool kOneGameRegistered = RegisterSecondProcess(kOneGame, &EndOneGame);
 
 Table ReadTable(const QString& ini) {
   SettingsHighScoreStore store(ini);
@@ -144,13 +143,17 @@ TEST(TwoGames, EndingAtTheSameMomentBothKeepTheirEntries) {
                                                   std::to_string(PointsOf(entry)) + "|" +
                                                   std::to_string(start)));
       game->setProcessEnvironment(env);
+      // What a game prints (an uncaught exception's text, a sanitizer's report) is kept for the
+      // round that fails.
+      game->setProcessChannelMode(QProcess::MergedChannels);
       game->start(QCoreApplication::applicationFilePath(), {});
       games.push_back(std::move(game));
     }
     for (auto& game : games) {
       ASSERT_TRUE(game->waitForFinished(30'000));
-      EXPECT_EQ(game->exitStatus(), QProcess::NormalExit);
-      EXPECT_EQ(game->exitCode(), 0) << "a game showed a message or could not start";
+      const std::string output = game->readAll().toStdString();
+      EXPECT_EQ(game->exitStatus(), QProcess::NormalExit) << output;
+      EXPECT_EQ(game->exitCode(), 0) << "a game showed a message or could not start\n" << output;
     }
 
     const Table table = ReadTable(ini);
