@@ -55,6 +55,14 @@ QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
 
+// A number with its noun as German has it: "1 Punkt", "2 Punkte".
+QString Count(int n, const QString& one, const QString& many) {
+  return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
+}
+
+const QString kCannotLoad = QStringLiteral(
+    "Das Spiel kann das Level nicht laden: erst die Zeilen in der Liste richtigstellen.");
+
 }  // namespace
 
 EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
@@ -123,8 +131,10 @@ void EditorWindow::BuildMenus() {
   QMenu* edit = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
   undo_ = edit->addAction(QStringLiteral("Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
                           [this] { Undo(); });
-  redo_ = edit->addAction(QStringLiteral("Wiederholen"),
-                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this, [this] { Redo(); });
+  redo_ = edit->addAction(QStringLiteral("Wiederholen"), this, [this] { Redo(); });
+  // Both of the desktop's habits: Strg+Umschalt+Z and Strg+Y.
+  redo_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   edit->addSeparator();
   delete_ = edit->addAction(QStringLiteral("Löschen"), QKeySequence(Qt::Key_Delete), this,
                             [this] { DeleteSelected(); });
@@ -162,6 +172,9 @@ void EditorWindow::BuildPalette() {
       view_->Select(ItemRef{ItemKind::Wall, wall});
     }
   });
+  takeWall_->setToolTip(
+      QStringLiteral("Holt eine der abgestellten Wände ins Spielfeld: ziehen verschiebt sie, die "
+                     "Griffe ändern ihre Größe, Entf stellt sie wieder ab"));
   wallsLeft_ = new QLabel;
   wallsLeft_->setContentsMargins(6, 0, 12, 0);
   palette->addWidget(wallsLeft_);
@@ -170,6 +183,7 @@ void EditorWindow::BuildPalette() {
     const auto section = static_cast<LevelSection>(i);
     QAction* a = palette->addAction(Q(levels::SectionName(section)));
     a->setCheckable(true);
+    a->setToolTip(Q(levels::SectionTip(section)));
     connect(a, &QAction::triggered, this, [this, section](bool on) {
       Apply(levels::SetSection(doc_, section, on));
       if (on) view_->Select(levels::ItemOfLine(SectionLines(section).firstValueLine));
@@ -275,7 +289,7 @@ void EditorWindow::DeleteSelected() {
     Apply(levels::SetSection(doc_, *section, false));
   } else {
     statusBar()->showMessage(
-        QStringLiteral("%1 hat jedes Level: es lässt sich verschieben, nicht löschen.")
+        QStringLiteral("%1 gehört zu jedem Level und lässt sich nur verschieben, nicht löschen.")
             .arg(Q(levels::ItemName(*item))),
         4000);
     return;
@@ -343,9 +357,8 @@ void EditorWindow::UpdateActions() {
   redo_->setEnabled(doc_.CanRedo());
   redo_->setText(doc_.CanRedo() ? QStringLiteral("Wiederholen: %1").arg(Q(doc_.RedoName()))
                                 : QStringLiteral("Wiederholen"));
-  const auto selected = view_->Selected();
-  delete_->setEnabled(selected && (selected->kind == ItemKind::Wall ||
-                                   levels::ItemSection(selected->kind).has_value()));
+  // Also on an item that can only be moved: Entf then says so instead of doing nothing.
+  delete_->setEnabled(view_->Selected().has_value());
   for (std::size_t i = 0; i < sectionActions_.size(); ++i) {
     sectionActions_[i]->setChecked(doc_.Has(static_cast<LevelSection>(i)));
   }
@@ -362,13 +375,14 @@ void EditorWindow::UpdateStatus() {
     statusBar()->clearMessage();
     return;
   }
-  QStringList values;
-  for (const auto& v : doc_.Values(*item))
-    values << (v ? QString::number(*v) : QStringLiteral("?"));
-  statusBar()->showMessage(QStringLiteral("%1 (Zeile %2): %3")
-                               .arg(Q(levels::ItemName(*item)))
-                               .arg(levels::ItemLine(*item) + 1)
-                               .arg(values.join(QStringLiteral(", "))));
+  // The file's own name beside the editor's, for whoever reads kvl's words about the same item.
+  const std::string fileName = levels::ItemFileName(*item);
+  statusBar()->showMessage(
+      QStringLiteral("%1 (%2Zeile %3): %4")
+          .arg(Q(levels::ItemName(*item)),
+               fileName.empty() ? QString() : Q(fileName) + QStringLiteral(", "))
+          .arg(levels::ItemLine(*item) + 1)
+          .arg(Q(levels::DescribeValues(*item, doc_.Values(*item)))));
 }
 
 QString EditorWindow::LevelName() const {
@@ -383,7 +397,9 @@ void EditorWindow::CheckNow() {
       this, kAppName,
       faults == 0
           ? QStringLiteral("Das Level ist in Ordnung: jeder Punkt kann gegessen werden.")
-          : QStringLiteral("Das Level hat %1 Fehler; sie stehen in der Liste.").arg(faults));
+          : QStringLiteral("Das Level hat %1 Fehler; %2 in der Liste.")
+                .arg(faults)
+                .arg(faults == 1 ? QStringLiteral("er steht") : QStringLiteral("sie stehen")));
 }
 
 QString EditorWindow::WorkCopy() {
@@ -397,6 +413,12 @@ QString EditorWindow::WorkCopy() {
 }
 
 void EditorWindow::TestPlay() {
+  // The game would stop on the first bad line with a conversion error and leave a board that
+  // cannot be played.
+  if (!stage_.Loads()) {
+    QMessageBox::warning(this, kAppName, kCannotLoad);
+    return;
+  }
   // The game beside the editor, else the one on the PATH.
   QString game = QCoreApplication::applicationDirPath() + QStringLiteral("/korvalo2");
   if (!QFileInfo(game).isExecutable()) {
@@ -417,11 +439,10 @@ void EditorWindow::TestPlay() {
 void EditorWindow::SolveLevel() {
   StopSolution();
   if (!stage_.Loads()) {
-    QMessageBox::warning(this, kAppName,
-                         QStringLiteral("Das Spiel kann das Level nicht laden: erst die Zeilen "
-                                        "in der Liste richtigstellen."));
+    QMessageBox::warning(this, kAppName, kCannotLoad);
     return;
   }
+  if (RefuseFaultyLevel()) return;
   const QString level = WorkCopy();
   QString error;
   const auto solution = SolveWithProgress(this, level.toStdString(), &error);
@@ -431,11 +452,13 @@ void EditorWindow::SolveLevel() {
   }
   if (!solution) return;  // cancelled
   if (!solution->won) {
-    QMessageBox::information(this, kAppName,
-                             QStringLiteral("Keine Lösung gefunden: bei Tick %1 blieben noch %2 "
-                                            "Punkte.")
-                                 .arg(solution->tick)
-                                 .arg(solution->dotsLeft));
+    const int left = solution->dotsLeft;
+    QMessageBox::information(
+        this, kAppName,
+        QStringLiteral("Keine Lösung gefunden: bei Tick %1 %2 noch %3.")
+            .arg(solution->tick)
+            .arg(left == 1 ? QStringLiteral("blieb") : QStringLiteral("blieben"))
+            .arg(Count(left, QStringLiteral("Punkt"), QStringLiteral("Punkte"))));
     return;
   }
   const std::string keys = kvl::KeyScriptText(solution->script);
@@ -451,6 +474,33 @@ void EditorWindow::SolveLevel() {
   solution_->Start();
 }
 
+bool EditorWindow::RefuseFaultyLevel() {
+  // The search is for levels the check calls sound; on any other it would only run its course
+  // to say what the list already says. The first fault is shown, with its item.
+  int faults = 0;
+  int lostDots = 0;
+  int first = -1;
+  for (std::size_t i = 0; i < stage_.Problems().size(); ++i) {
+    const Problem& p = stage_.Problems()[i];
+    if (!p.fault) continue;
+    ++faults;
+    if (p.kind == kvl::FindingKind::UnreachableDot) ++lostDots;
+    if (first < 0) first = static_cast<int>(i);
+  }
+  if (faults == 0) return false;
+  problems_->setCurrentRow(first);
+  const QString why =
+      lostDots > 0 ? QStringLiteral("Das Level kann nicht gewonnen werden: %1 nie gegessen werden.")
+                         .arg(lostDots == 1 ? QStringLiteral("1 Punkt kann")
+                                            : QStringLiteral("%1 Punkte können").arg(lostDots))
+                   : QStringLiteral("Das Level hat %1 Fehler.").arg(faults);
+  QMessageBox::information(
+      this, kAppName,
+      why + QStringLiteral(" Lösen sucht erst, wenn die Liste keine Fehler mehr nennt; der "
+                           "erste ist markiert."));
+  return true;
+}
+
 void EditorWindow::StopSolution() {
   if (!solution_ || !solution_->Running()) return;
   solution_->Stop();
@@ -462,7 +512,8 @@ void EditorWindow::OfferToSaveKeys(const std::string& keys, int tick) {
   // The keys win the level as it stands. Beside a file that lacks the last edits, or beside no
   // file at all, they would win nothing: such a level is saved with them.
   const bool levelToo = path_.isEmpty() || doc_.Modified();
-  QString question = QStringLiteral("Gewonnen nach %1 Ticks. ").arg(tick);
+  QString question = QStringLiteral("Gewonnen nach %1. ")
+                         .arg(Count(tick, QStringLiteral("Tick"), QStringLiteral("Ticks")));
   if (path_.isEmpty()) {
     question += QStringLiteral("Das Level und daneben die Tasten der Lösung speichern?");
   } else {

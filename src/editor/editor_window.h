@@ -68,6 +68,9 @@ class EditorWindow : public QMainWindow {
   void CheckNow();
   void TestPlay();
   void SolveLevel();
+  // Says, and shows in the list, why a level the check finds faults in is not searched; false
+  // when it has none.
+  bool RefuseFaultyLevel();
   void StopSolution();
   void OfferToSaveKeys(const std::string& keys, int tick);
   // The level as it stands, unsaved edits included, in a file of its own for the game, the

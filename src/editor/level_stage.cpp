@@ -28,7 +28,7 @@ void LevelStage::Check(const std::vector<std::string>& lines) {
     if (f.kind == kvl::FindingKind::LoadStop) loads_ = false;
     if (f.severity == kvl::Severity::Parked) continue;
     problems_.push_back(
-        {f.severity == kvl::Severity::Fault, f.line, levels::ItemOfLine(f.line), f.german});
+        {f.severity == kvl::Severity::Fault, f.line, levels::ItemOfLine(f.line), f.german, f.kind});
   }
   reachable_ = std::move(report.reachable);
 }
