@@ -664,5 +664,27 @@ TEST_F(EditorWindowTest, TheEditorSaysWhatItsKeysAndButtonsDo) {
   }
 }
 
+// A file that is not a level says so first, plainly, before the lines the loader stops on.
+TEST_F(EditorWindowTest, AFileThatIsNotALevelSaysWhatItIsFirst) {
+  QList<QByteArray> lev1 = Lines(ReadAll(KORVALO_GAME_DATA_DIR "/lev1.kvl"));
+  lev1[LevelDotLine(2)] = "abc\r";
+  const struct {
+    QByteArray bytes;
+    const char* first;
+  } cases[] = {
+      {"", "Die Datei ist leer"},
+      {"\r\n  \r\n", "Die Datei ist leer"},
+      {"Liebe Oma,\nwie geht es dir?\n12\n", "Keine Leveldatei: nur 1 von 190 Zeilen sind Zahlen."},
+      {lev1.join('\n'), "Zeile 55: Hier bricht das Spiel das Laden ab"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    OpenCopy(c.bytes);
+    ASSERT_FALSE(ProblemTexts().isEmpty());
+    EXPECT_TRUE(ProblemTexts().front().startsWith(QString::fromUtf8(c.first)))
+        << ProblemTexts().front().toStdString();
+  }
+}
+
 }  // namespace
 }  // namespace korvalo::editor
