@@ -29,7 +29,7 @@ constexpr const char* kUsage =
     "\n"
     "Korvalo 2, das Labyrinthspiel.\n"
     "  T LEVELDATEI  beginnt sofort mit dieser Leveldatei (ein Testspiel)\n"
-    "  --scale N     zeigt das Fenster N-fach vergrößert, N von 1 bis 4\n"
+    "  --scale N     zeigt das Fenster N-fach vergrößert, N von 1 bis 8\n"
     "                (auch KORVALO_SCALE=N in der Umgebung)\n"
     "  --help, -h    zeigt diese Hilfe\n"
     "  --version     zeigt die Version\n";
