@@ -6,7 +6,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -23,7 +22,8 @@
 #include <QToolBar>
 
 #include "editor/level_view.h"
-#include "editor/solution_run.h"
+#include "editor/solve_flow.h"
+#include "editor/words.h"
 #include "game/form1.h"
 #include "loop/figures.h"
 
@@ -36,7 +36,6 @@ using levels::LevelDocument;
 
 namespace {
 
-const QString kAppName = QStringLiteral("Korvalo 2 Leveleditor");
 // The largest zoom at which the window still fits on the screen.
 int FittingZoom(const QWidget& window) {
   const QScreen* screen = window.screen();
@@ -54,14 +53,6 @@ constexpr Rect kNewWall{260, 150, 60, 17};
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
 }
-
-// A number with its noun as German has it: "1 Punkt", "2 Punkte".
-QString Count(int n, const QString& one, const QString& many) {
-  return QStringLiteral("%1 %2").arg(n).arg(n == 1 ? one : many);
-}
-
-const QString kCannotLoad = QStringLiteral(
-    "Das Spiel kann das Level nicht laden: erst die Zeilen in der Liste richtigstellen.");
 
 }  // namespace
 
@@ -99,6 +90,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
   layout->addWidget(problems_);
   setCentralWidget(central);
 
+  solve_ = std::make_unique<SolveFlow>(*this);
   BuildMenus();
   BuildPalette();
   statusBar();
@@ -141,9 +133,9 @@ void EditorWindow::BuildMenus() {
 
   QMenu* level = menuBar()->addMenu(QStringLiteral("Level"));
   level->addAction(QStringLiteral("Prüfen"), this, [this] { CheckNow(); });
-  level->addAction(QStringLiteral("Lösen"), this, [this] { SolveLevel(); });
+  level->addAction(QStringLiteral("Lösen"), this, [this] { solve_->Solve(); });
   level->addAction(QStringLiteral("Lösung anhalten"), QKeySequence(Qt::Key_Escape), this,
-                   [this] { StopSolution(); });
+                   [this] { solve_->Stop(); });
   level->addAction(QStringLiteral("Testspielen"), QKeySequence(Qt::Key_F9), this,
                    [this] { TestPlay(); });
 
@@ -210,7 +202,7 @@ bool EditorWindow::Open(const QString& path) {
 
 void EditorWindow::ShowLevel(LevelDocument doc, const QString& path) {
   // A solution still playing belongs to the level that goes, and so does its offer of keys.
-  StopSolution();
+  solve_->Stop();
   doc_ = std::move(doc);
   path_ = path;
   view_->Select(std::nullopt);
@@ -255,7 +247,7 @@ bool EditorWindow::MaybeSave() {
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
   if (MaybeSave()) {
-    StopSolution();
+    solve_->Stop();
     event->accept();
   } else {
     event->ignore();
@@ -263,19 +255,19 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 }
 
 void EditorWindow::Apply(const Edit& edit) {
-  StopSolution();
+  solve_->Stop();
   doc_.Do(edit);
   Refresh();
 }
 
 void EditorWindow::Undo() {
-  StopSolution();
+  solve_->Stop();
   doc_.Undo();
   Refresh();
 }
 
 void EditorWindow::Redo() {
-  StopSolution();
+  solve_->Stop();
   doc_.Redo();
   Refresh();
 }
@@ -416,7 +408,7 @@ void EditorWindow::TestPlay() {
   // The game would stop on the first bad line with a conversion error and leave a board that
   // cannot be played.
   if (!stage_.Loads()) {
-    QMessageBox::warning(this, kAppName, kCannotLoad);
+    QMessageBox::warning(this, kAppName, CannotLoadText());
     return;
   }
   // The game beside the editor, else the one on the PATH.
@@ -433,113 +425,6 @@ void EditorWindow::TestPlay() {
   if (copy.isEmpty() ||
       !QProcess::startDetached(game, {QStringLiteral("T"), copy}, QFileInfo(game).absolutePath())) {
     QMessageBox::warning(this, kAppName, QStringLiteral("Das Spiel ließ sich nicht starten."));
-  }
-}
-
-void EditorWindow::SolveLevel() {
-  StopSolution();
-  if (!stage_.Loads()) {
-    QMessageBox::warning(this, kAppName, kCannotLoad);
-    return;
-  }
-  if (RefuseFaultyLevel()) return;
-  const QString level = WorkCopy();
-  QString error;
-  const auto solution = SolveWithProgress(this, level.toStdString(), &error);
-  if (!error.isEmpty()) {
-    QMessageBox::warning(this, kAppName, QStringLiteral("Lösen geht nicht: %1").arg(error));
-    return;
-  }
-  if (!solution) return;  // cancelled
-  if (!solution->won) {
-    const int left = solution->dotsLeft;
-    QMessageBox::information(
-        this, kAppName,
-        QStringLiteral("Keine Lösung gefunden: bei Tick %1 %2 noch %3.")
-            .arg(solution->tick)
-            .arg(left == 1 ? QStringLiteral("blieb") : QStringLiteral("blieben"))
-            .arg(Count(left, QStringLiteral("Punkt"), QStringLiteral("Punkte"))));
-    return;
-  }
-  const std::string keys = kvl::KeyScriptText(solution->script);
-  const int tick = solution->tick;
-  solution_ = std::make_unique<SolutionPlayer>(level.toStdString(), solution->script);
-  solution_->onFrame = [this](const QImage& frame) { view_->SetPicture(frame); };
-  solution_->onEnd = [this, keys, tick](kvl::PlayEnd) {
-    statusBar()->clearMessage();
-    OfferToSaveKeys(keys, tick);
-    view_->SetPicture(stage_.Picture());
-  };
-  statusBar()->showMessage(QStringLiteral("Die Lösung läuft (Esc hält sie an)."));
-  solution_->Start();
-}
-
-bool EditorWindow::RefuseFaultyLevel() {
-  // The search is for levels the check calls sound; on any other it would only run its course
-  // to say what the list already says. The first fault is shown, with its item.
-  int faults = 0;
-  int lostDots = 0;
-  int first = -1;
-  for (std::size_t i = 0; i < stage_.Problems().size(); ++i) {
-    const Problem& p = stage_.Problems()[i];
-    if (!p.fault) continue;
-    ++faults;
-    if (p.kind == kvl::FindingKind::UnreachableDot) ++lostDots;
-    if (first < 0) first = static_cast<int>(i);
-  }
-  if (faults == 0) return false;
-  problems_->setCurrentRow(first);
-  const QString why =
-      lostDots > 0 ? QStringLiteral("Das Level kann nicht gewonnen werden: %1 nie gegessen werden.")
-                         .arg(lostDots == 1 ? QStringLiteral("1 Punkt kann")
-                                            : QStringLiteral("%1 Punkte können").arg(lostDots))
-                   : QStringLiteral("Das Level hat %1 Fehler.").arg(faults);
-  QMessageBox::information(
-      this, kAppName,
-      why + QStringLiteral(" Lösen sucht erst, wenn die Liste keine Fehler mehr nennt; der "
-                           "erste ist markiert."));
-  return true;
-}
-
-void EditorWindow::StopSolution() {
-  if (!solution_ || !solution_->Running()) return;
-  solution_->Stop();
-  statusBar()->clearMessage();
-  view_->SetPicture(stage_.Picture());
-}
-
-void EditorWindow::OfferToSaveKeys(const std::string& keys, int tick) {
-  // The keys win the level as it stands. Beside a file that lacks the last edits, or beside no
-  // file at all, they would win nothing: such a level is saved with them.
-  const bool levelToo = path_.isEmpty() || doc_.Modified();
-  QString question = QStringLiteral("Gewonnen nach %1. ")
-                         .arg(Count(tick, QStringLiteral("Tick"), QStringLiteral("Ticks")));
-  if (path_.isEmpty()) {
-    question += QStringLiteral("Das Level und daneben die Tasten der Lösung speichern?");
-  } else {
-    const QString keysName = QFileInfo(path_).completeBaseName() + QStringLiteral(".keys");
-    question +=
-        QStringLiteral("Die Tasten der Lösung als %1 neben dem Level speichern?").arg(keysName);
-    if (levelToo) {
-      question += QStringLiteral(
-          " Das Level wird mit gespeichert: die Lösung gilt für seinen jetzigen Stand.");
-    }
-  }
-  const auto answer = QMessageBox::question(this, kAppName, question,
-                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-  if (answer != QMessageBox::Yes) return;
-  if (levelToo && !Save()) return;
-  const QFileInfo level(path_);
-  const QString target =
-      level.absoluteDir().filePath(level.completeBaseName() + QStringLiteral(".keys"));
-  QFile file(target);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      file.write(keys.data(), static_cast<qint64>(keys.size())) !=
-          static_cast<qint64>(keys.size()) ||
-      !file.flush()) {
-    QMessageBox::warning(this, kAppName,
-                         QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
-                             .arg(QFileInfo(target).fileName()));
   }
 }
 
