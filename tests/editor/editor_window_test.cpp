@@ -20,6 +20,7 @@
 
 #include "app/modal_player.h"
 #include "editor/level_view.h"
+#include "editor/words.h"
 #include "levels/design_rules.h"
 #include "levels/key_script.h"
 #include "levels/replay.h"
@@ -683,6 +684,17 @@ TEST_F(EditorWindowTest, AFileThatIsNotALevelSaysWhatItIsFirst) {
     ASSERT_FALSE(ProblemTexts().isEmpty());
     EXPECT_TRUE(ProblemTexts().front().startsWith(QString::fromUtf8(c.first)))
         << ProblemTexts().front().toStdString();
+  }
+}
+
+// German numbers agree with their nouns in every sentence that counts: "1 Punkt", "2 Punkte".
+TEST(EditorWords, CountAgreesWithItsNumber) {
+  const struct {
+    int n;
+    const char* text;
+  } cases[] = {{0, "0 Punkte"}, {1, "1 Punkt"}, {2, "2 Punkte"}, {22, "22 Punkte"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Count(c.n, QStringLiteral("Punkt"), QStringLiteral("Punkte")).toStdString(), c.text);
   }
 }
 
