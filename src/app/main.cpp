@@ -16,11 +16,23 @@
 #include "app/game_view.h"
 #include "render/dialog_language.h"
 #include "render/fonts.h"
+#include "render/program_start.h"
 
 namespace {
 
 constexpr int kUsageError = 2;
 constexpr const char* kScaleVariable = "KORVALO_SCALE";
+
+constexpr const char* kUsage =
+    "Aufruf: korvalo2 [--scale N] [T LEVELDATEI]\n"
+    "       korvalo2 --help | --version\n"
+    "\n"
+    "Korvalo 2, das Labyrinthspiel.\n"
+    "  T LEVELDATEI  beginnt sofort mit dieser Leveldatei (ein Testspiel)\n"
+    "  --scale N     zeigt das Fenster N-fach vergrößert, N von 1 bis 8\n"
+    "                (auch KORVALO_SCALE=N in der Umgebung)\n"
+    "  --help, -h    zeigt diese Hilfe\n"
+    "  --version     zeigt die Version\n";
 
 // The enlargement asked for on this run: "--scale N" first, then KORVALO_SCALE; nothing when
 // neither is given, and the window then takes the size the player chose from the menu before.
@@ -70,7 +82,12 @@ int main(int argc, char** argv) {
   // for a global menu bar would also connect to the session bus, or start one, before the
   // first frame.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  if (const auto done = korvalo::AnswerHelpOrVersion({argv + 1, argv + argc}, "korvalo2", kUsage)) {
+    return *done;
+  }
+  std::optional<korvalo::DisplayGuard> noDisplay(std::in_place, "korvalo2");
   QApplication app(argc, argv);
+  noDisplay.reset();
   // How the desktop ties the window to the installed launcher and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.korvalo.Korvalo2"));
   QApplication::setWindowIcon(korvalo::AppIcon());

@@ -6,7 +6,6 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -23,7 +22,8 @@
 #include <QToolBar>
 
 #include "editor/level_view.h"
-#include "editor/solution_run.h"
+#include "editor/solve_flow.h"
+#include "editor/words.h"
 #include "game/form1.h"
 #include "loop/figures.h"
 
@@ -36,7 +36,6 @@ using levels::LevelDocument;
 
 namespace {
 
-const QString kAppName = QStringLiteral("Korvalo 2 Leveleditor");
 // The largest zoom at which the window still fits on the screen.
 int FittingZoom(const QWidget& window) {
   const QScreen* screen = window.screen();
@@ -91,6 +90,7 @@ EditorWindow::EditorWindow(QWidget* parent) : QMainWindow(parent) {
   layout->addWidget(problems_);
   setCentralWidget(central);
 
+  solve_ = std::make_unique<SolveFlow>(*this);
   BuildMenus();
   BuildPalette();
   statusBar();
@@ -123,17 +123,19 @@ void EditorWindow::BuildMenus() {
   QMenu* edit = menuBar()->addMenu(QStringLiteral("Bearbeiten"));
   undo_ = edit->addAction(QStringLiteral("Rückgängig"), QKeySequence(Qt::CTRL | Qt::Key_Z), this,
                           [this] { Undo(); });
-  redo_ = edit->addAction(QStringLiteral("Wiederholen"),
-                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), this, [this] { Redo(); });
+  redo_ = edit->addAction(QStringLiteral("Wiederholen"), this, [this] { Redo(); });
+  // Both of the desktop's habits: Strg+Umschalt+Z and Strg+Y.
+  redo_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
   edit->addSeparator();
   delete_ = edit->addAction(QStringLiteral("Löschen"), QKeySequence(Qt::Key_Delete), this,
                             [this] { DeleteSelected(); });
 
   QMenu* level = menuBar()->addMenu(QStringLiteral("Level"));
   level->addAction(QStringLiteral("Prüfen"), this, [this] { CheckNow(); });
-  level->addAction(QStringLiteral("Lösen"), this, [this] { SolveLevel(); });
+  level->addAction(QStringLiteral("Lösen"), this, [this] { solve_->Solve(); });
   level->addAction(QStringLiteral("Lösung anhalten"), QKeySequence(Qt::Key_Escape), this,
-                   [this] { StopSolution(); });
+                   [this] { solve_->Stop(); });
   level->addAction(QStringLiteral("Testspielen"), QKeySequence(Qt::Key_F9), this,
                    [this] { TestPlay(); });
 
@@ -162,6 +164,9 @@ void EditorWindow::BuildPalette() {
       view_->Select(ItemRef{ItemKind::Wall, wall});
     }
   });
+  takeWall_->setToolTip(
+      QStringLiteral("Holt eine der abgestellten Wände ins Spielfeld: ziehen verschiebt sie, die "
+                     "Griffe ändern ihre Größe, Entf stellt sie wieder ab"));
   wallsLeft_ = new QLabel;
   wallsLeft_->setContentsMargins(6, 0, 12, 0);
   palette->addWidget(wallsLeft_);
@@ -170,6 +175,7 @@ void EditorWindow::BuildPalette() {
     const auto section = static_cast<LevelSection>(i);
     QAction* a = palette->addAction(Q(levels::SectionName(section)));
     a->setCheckable(true);
+    a->setToolTip(Q(levels::SectionTip(section)));
     connect(a, &QAction::triggered, this, [this, section](bool on) {
       Apply(levels::SetSection(doc_, section, on));
       if (on) view_->Select(levels::ItemOfLine(SectionLines(section).firstValueLine));
@@ -196,7 +202,7 @@ bool EditorWindow::Open(const QString& path) {
 
 void EditorWindow::ShowLevel(LevelDocument doc, const QString& path) {
   // A solution still playing belongs to the level that goes, and so does its offer of keys.
-  StopSolution();
+  solve_->Stop();
   doc_ = std::move(doc);
   path_ = path;
   view_->Select(std::nullopt);
@@ -241,7 +247,7 @@ bool EditorWindow::MaybeSave() {
 
 void EditorWindow::closeEvent(QCloseEvent* event) {
   if (MaybeSave()) {
-    StopSolution();
+    solve_->Stop();
     event->accept();
   } else {
     event->ignore();
@@ -249,19 +255,19 @@ void EditorWindow::closeEvent(QCloseEvent* event) {
 }
 
 void EditorWindow::Apply(const Edit& edit) {
-  StopSolution();
+  solve_->Stop();
   doc_.Do(edit);
   Refresh();
 }
 
 void EditorWindow::Undo() {
-  StopSolution();
+  solve_->Stop();
   doc_.Undo();
   Refresh();
 }
 
 void EditorWindow::Redo() {
-  StopSolution();
+  solve_->Stop();
   doc_.Redo();
   Refresh();
 }
@@ -275,7 +281,7 @@ void EditorWindow::DeleteSelected() {
     Apply(levels::SetSection(doc_, *section, false));
   } else {
     statusBar()->showMessage(
-        QStringLiteral("%1 hat jedes Level: es lässt sich verschieben, nicht löschen.")
+        QStringLiteral("%1 gehört zu jedem Level und lässt sich nur verschieben, nicht löschen.")
             .arg(Q(levels::ItemName(*item))),
         4000);
     return;
@@ -343,9 +349,8 @@ void EditorWindow::UpdateActions() {
   redo_->setEnabled(doc_.CanRedo());
   redo_->setText(doc_.CanRedo() ? QStringLiteral("Wiederholen: %1").arg(Q(doc_.RedoName()))
                                 : QStringLiteral("Wiederholen"));
-  const auto selected = view_->Selected();
-  delete_->setEnabled(selected && (selected->kind == ItemKind::Wall ||
-                                   levels::ItemSection(selected->kind).has_value()));
+  // Also on an item that can only be moved: Entf then says so instead of doing nothing.
+  delete_->setEnabled(view_->Selected().has_value());
   for (std::size_t i = 0; i < sectionActions_.size(); ++i) {
     sectionActions_[i]->setChecked(doc_.Has(static_cast<LevelSection>(i)));
   }
@@ -362,13 +367,14 @@ void EditorWindow::UpdateStatus() {
     statusBar()->clearMessage();
     return;
   }
-  QStringList values;
-  for (const auto& v : doc_.Values(*item))
-    values << (v ? QString::number(*v) : QStringLiteral("?"));
-  statusBar()->showMessage(QStringLiteral("%1 (Zeile %2): %3")
-                               .arg(Q(levels::ItemName(*item)))
-                               .arg(levels::ItemLine(*item) + 1)
-                               .arg(values.join(QStringLiteral(", "))));
+  // The file's own name beside the editor's, for whoever reads kvl's words about the same item.
+  const std::string fileName = levels::ItemFileName(*item);
+  statusBar()->showMessage(
+      QStringLiteral("%1 (%2Zeile %3): %4")
+          .arg(Q(levels::ItemName(*item)),
+               fileName.empty() ? QString() : Q(fileName) + QStringLiteral(", "))
+          .arg(levels::ItemLine(*item) + 1)
+          .arg(Q(levels::DescribeValues(*item, doc_.Values(*item)))));
 }
 
 QString EditorWindow::LevelName() const {
@@ -383,7 +389,9 @@ void EditorWindow::CheckNow() {
       this, kAppName,
       faults == 0
           ? QStringLiteral("Das Level ist in Ordnung: jeder Punkt kann gegessen werden.")
-          : QStringLiteral("Das Level hat %1 Fehler; sie stehen in der Liste.").arg(faults));
+          : QStringLiteral("Das Level hat %1 Fehler; %2 in der Liste.")
+                .arg(faults)
+                .arg(faults == 1 ? QStringLiteral("er steht") : QStringLiteral("sie stehen")));
 }
 
 QString EditorWindow::WorkCopy() {
@@ -397,6 +405,12 @@ QString EditorWindow::WorkCopy() {
 }
 
 void EditorWindow::TestPlay() {
+  // The game would stop on the first bad line with a conversion error and leave a board that
+  // cannot be played.
+  if (!stage_.Loads()) {
+    QMessageBox::warning(this, kAppName, CannotLoadText());
+    return;
+  }
   // The game beside the editor, else the one on the PATH.
   QString game = QCoreApplication::applicationDirPath() + QStringLiteral("/korvalo2");
   if (!QFileInfo(game).isExecutable()) {
@@ -411,84 +425,6 @@ void EditorWindow::TestPlay() {
   if (copy.isEmpty() ||
       !QProcess::startDetached(game, {QStringLiteral("T"), copy}, QFileInfo(game).absolutePath())) {
     QMessageBox::warning(this, kAppName, QStringLiteral("Das Spiel ließ sich nicht starten."));
-  }
-}
-
-void EditorWindow::SolveLevel() {
-  StopSolution();
-  if (!stage_.Loads()) {
-    QMessageBox::warning(this, kAppName,
-                         QStringLiteral("Das Spiel kann das Level nicht laden: erst die Zeilen "
-                                        "in der Liste richtigstellen."));
-    return;
-  }
-  const QString level = WorkCopy();
-  QString error;
-  const auto solution = SolveWithProgress(this, level.toStdString(), &error);
-  if (!error.isEmpty()) {
-    QMessageBox::warning(this, kAppName, QStringLiteral("Lösen geht nicht: %1").arg(error));
-    return;
-  }
-  if (!solution) return;  // cancelled
-  if (!solution->won) {
-    QMessageBox::information(this, kAppName,
-                             QStringLiteral("Keine Lösung gefunden: bei Tick %1 blieben noch %2 "
-                                            "Punkte.")
-                                 .arg(solution->tick)
-                                 .arg(solution->dotsLeft));
-    return;
-  }
-  const std::string keys = kvl::KeyScriptText(solution->script);
-  const int tick = solution->tick;
-  solution_ = std::make_unique<SolutionPlayer>(level.toStdString(), solution->script);
-  solution_->onFrame = [this](const QImage& frame) { view_->SetPicture(frame); };
-  solution_->onEnd = [this, keys, tick](kvl::PlayEnd) {
-    statusBar()->clearMessage();
-    OfferToSaveKeys(keys, tick);
-    view_->SetPicture(stage_.Picture());
-  };
-  statusBar()->showMessage(QStringLiteral("Die Lösung läuft (Esc hält sie an)."));
-  solution_->Start();
-}
-
-void EditorWindow::StopSolution() {
-  if (!solution_ || !solution_->Running()) return;
-  solution_->Stop();
-  statusBar()->clearMessage();
-  view_->SetPicture(stage_.Picture());
-}
-
-void EditorWindow::OfferToSaveKeys(const std::string& keys, int tick) {
-  // The keys win the level as it stands. Beside a file that lacks the last edits, or beside no
-  // file at all, they would win nothing: such a level is saved with them.
-  const bool levelToo = path_.isEmpty() || doc_.Modified();
-  QString question = QStringLiteral("Gewonnen nach %1 Ticks. ").arg(tick);
-  if (path_.isEmpty()) {
-    question += QStringLiteral("Das Level und daneben die Tasten der Lösung speichern?");
-  } else {
-    const QString keysName = QFileInfo(path_).completeBaseName() + QStringLiteral(".keys");
-    question +=
-        QStringLiteral("Die Tasten der Lösung als %1 neben dem Level speichern?").arg(keysName);
-    if (levelToo) {
-      question += QStringLiteral(
-          " Das Level wird mit gespeichert: die Lösung gilt für seinen jetzigen Stand.");
-    }
-  }
-  const auto answer = QMessageBox::question(this, kAppName, question,
-                                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-  if (answer != QMessageBox::Yes) return;
-  if (levelToo && !Save()) return;
-  const QFileInfo level(path_);
-  const QString target =
-      level.absoluteDir().filePath(level.completeBaseName() + QStringLiteral(".keys"));
-  QFile file(target);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      file.write(keys.data(), static_cast<qint64>(keys.size())) !=
-          static_cast<qint64>(keys.size()) ||
-      !file.flush()) {
-    QMessageBox::warning(this, kAppName,
-                         QStringLiteral("Die Datei %1 kann nicht geschrieben werden.")
-                             .arg(QFileInfo(target).fileName()));
   }
 }
 

@@ -18,7 +18,7 @@ class QTemporaryDir;
 namespace korvalo::editor {
 
 class LevelView;
-class SolutionPlayer;
+class SolveFlow;
 
 // The level editor's main window: the level in the middle, the palette above it, the problems the
 // live check finds beside it, and the menus Datei, Bearbeiten, Level and Ansicht.
@@ -46,6 +46,10 @@ class EditorWindow : public QMainWindow {
   void Redo();
   void DeleteSelected();
 
+  // The level as it stands, unsaved edits included, in a file of its own for the game, the
+  // solver and the replay; empty when it cannot be written.
+  QString WorkCopy();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -67,12 +71,6 @@ class EditorWindow : public QMainWindow {
   bool WriteTo(const QString& path);
   void CheckNow();
   void TestPlay();
-  void SolveLevel();
-  void StopSolution();
-  void OfferToSaveKeys(const std::string& keys, int tick);
-  // The level as it stands, unsaved edits included, in a file of its own for the game, the
-  // solver and the replay; empty when it cannot be written.
-  QString WorkCopy();
   void SelectProblem(int row);
   QString LevelName() const;
 
@@ -89,7 +87,7 @@ class EditorWindow : public QMainWindow {
   QAction* takeWall_ = nullptr;
   QAction* showReach_ = nullptr;
   std::unique_ptr<QTemporaryDir> workDir_;
-  std::unique_ptr<SolutionPlayer> solution_;
+  std::unique_ptr<SolveFlow> solve_;
 };
 
 }  // namespace korvalo::editor

@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "editor/level_stage.h"
 
+#include <algorithm>
+
 #include "levels/level_check.h"
 #include "levels/level_render.h"
 #include "levels/load_stops.h"
+#include "platform/str_to_int.h"
 
 namespace korvalo::editor {
 
@@ -20,15 +23,36 @@ void LevelStage::Show(const std::vector<std::string>& lines) {
   picture_ = kvl::PaintLaidOutLevel(headless_.form, surface_);
 }
 
+namespace {
+
+// What a file that is far from a level is, said before the lines the loader stops on, of which
+// such a file has a hundred and more: empty, or hardly any of its lines numbers.
+std::optional<std::string> NotALevel(const std::vector<std::string>& lines) {
+  const std::size_t read = std::min(lines.size(), kLevelFileMaxLines);
+  int numbers = 0;
+  bool blank = true;
+  for (std::size_t i = 0; i < read; ++i) {
+    if (TryStrToInt(lines[i])) ++numbers;
+    if (lines[i].find_first_not_of(" \t") != std::string::npos) blank = false;
+  }
+  if (blank) return "Die Datei ist leer: ein Level braucht 190 Zeilen, fast alle mit einer Zahl.";
+  if (numbers >= static_cast<int>(kLevelFileMaxLines) / 2) return std::nullopt;
+  return "Keine Leveldatei: nur " + std::to_string(numbers) + " von " +
+         std::to_string(kLevelFileMaxLines) + " Zeilen sind Zahlen.";
+}
+
+}  // namespace
+
 void LevelStage::Check(const std::vector<std::string>& lines) {
   kvl::CheckReport report = kvl::CheckLevelLines(lines);
   problems_.clear();
   loads_ = true;
+  if (const auto what = NotALevel(lines)) problems_.push_back({true, -1, std::nullopt, *what});
   for (const kvl::Finding& f : report.findings) {
     if (f.kind == kvl::FindingKind::LoadStop) loads_ = false;
     if (f.severity == kvl::Severity::Parked) continue;
     problems_.push_back(
-        {f.severity == kvl::Severity::Fault, f.line, levels::ItemOfLine(f.line), f.german});
+        {f.severity == kvl::Severity::Fault, f.line, levels::ItemOfLine(f.line), f.german, f.kind});
   }
   reachable_ = std::move(report.reachable);
 }

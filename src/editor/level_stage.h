@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/findings.h"
 #include "levels/headless_form.h"
 #include "levels/level_document.h"
 #include "levels/player_reach.h"
@@ -20,6 +21,7 @@ struct Problem {
   int line = -1;      // counted from 0; -1 for the level as a whole
   std::optional<levels::ItemRef> item;
   std::string text;  // in German, as the editor speaks
+  kvl::FindingKind kind = kvl::FindingKind::DesignRule;
 };
 
 // The level as the game lays it out, on a window nobody sees: its picture and what the design

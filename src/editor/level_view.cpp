@@ -108,9 +108,11 @@ std::optional<Rect> LevelView::ShownBounds() const {
 
 Rect LevelView::DragRect(QPoint to) const {
   const QPoint d = to - dragFrom_;
-  if (!handle_)
-    return {Add(dragBounds_.Left, d.x()), Add(dragBounds_.Top, d.y()), dragBounds_.Width,
+  if (!handle_) {
+    const auto [dx, dy] = levels::AllowedMove(*doc_, *selected_, d.x(), d.y());
+    return {Add(dragBounds_.Left, dx), Add(dragBounds_.Top, dy), dragBounds_.Width,
             dragBounds_.Height};
+  }
   // A handle moves the edges it sits on; a wall keeps at least one pixel each way.
   std::int32_t left = dragBounds_.Left, top = dragBounds_.Top;
   std::int32_t right = dragBounds_.Right(), bottom = dragBounds_.Bottom();

@@ -3,17 +3,40 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "editor/editor_window.h"
 #include "render/dialog_language.h"
 #include "render/fonts.h"
+#include "render/program_start.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Aufruf: korvalo2-editor [LEVELDATEI]\n"
+    "       korvalo2-editor --help | --version\n"
+    "\n"
+    "Der Leveleditor von Korvalo 2. Ohne LEVELDATEI beginnt ein neues Level; eine Datei, die\n"
+    "es noch nicht gibt, ist der Ort, an dem das neue Level gespeichert wird.\n"
+    "  --help, -h    zeigt diese Hilfe\n"
+    "  --version     zeigt die Version\n";
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  if (const auto done =
+          korvalo::AnswerHelpOrVersion({argv + 1, argv + argc}, "korvalo2-editor", kUsage)) {
+    return *done;
+  }
+  std::optional<korvalo::DisplayGuard> noDisplay(std::in_place, "korvalo2-editor");
   QApplication app(argc, argv);
+  noDisplay.reset();
   const QStringList args = QApplication::arguments().mid(1);
   if (args.size() > 1 || (!args.isEmpty() && args.front().startsWith('-'))) {
-    std::fprintf(stderr, "Aufruf: korvalo2-editor [LEVELDATEI]\n");
+    std::fputs(kUsage, stderr);
     return 2;
   }
   korvalo::InstallFontStandIns();

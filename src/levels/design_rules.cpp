@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "game/level_file.h"
+#include "levels/level_document.h"
 #include "levels/player_reach.h"
 
 namespace korvalo::kvl {
@@ -46,8 +47,17 @@ Words Numbered(const Words& prefix, int n) {
   return {Numbered(prefix.english.c_str(), n), Numbered(prefix.german.c_str(), n)};
 }
 
-const Words kDot = {"dot p", "Punkt p"};
-const Words kBlock = {"block blo", "Block blo"};
+// The editor's German names count as it does ("Punkt 3", "Wand 1"); kvl keeps the file's names.
+const Words kDot = {"dot p", "Punkt "};
+const Words kBlock = {"block blo", "Block "};
+
+// A wall as the sentence that touches it names it: a placed one by the editor's name, the
+// border by what it is.
+Words TouchedWall(int n) {
+  const std::string shape = Numbered("Shape", n);
+  return {"the wall " + shape, n >= kFirstPlacedWall ? levels::ItemName({levels::ItemKind::Wall, n})
+                                                     : std::string("den Rand")};
+}
 
 std::string Normalised(const std::string& text) {
   std::string s;
@@ -78,7 +88,7 @@ std::vector<Part> PlacedParts(const TForm1& form) {
   for (int n = 1; n <= TForm1::kDots; ++n) {
     parts.push_back({Numbered(kDot, n), LevelDotLine(n), form.Dot(n).Bounds(), false});
   }
-  parts.push_back({{"trap tf", "Falle tf"}, kLevelTrapLine, form.tf.Bounds(), true});
+  parts.push_back({{"trap tf", "Die Falle"}, kLevelTrapLine, form.tf.Bounds(), true});
   parts.push_back({{"the player's start", "Der Start des Spielers"},
                    kLevelPlayerLine,
                    Sprite(form.PlayerStartX, form.PlayerStartY),
@@ -101,7 +111,7 @@ std::vector<Part> PlacedParts(const TForm1& form) {
            {"the first teleporter pad", "Das erste Teleporterfeld"}, 0, form.Image1.Bounds());
   optional(LevelSection::Pads, form.bi.Enabled(),
            {"the second teleporter pad", "Das zweite Teleporterfeld"}, 2, form.Image2.Bounds());
-  optional(LevelSection::Trap2, form.tf2.Visible(), {"trap tf2", "Falle tf2"}, 0,
+  optional(LevelSection::Trap2, form.tf2.Visible(), {"trap tf2", "Die zweite Falle"}, 0,
            form.tf2.Bounds());
   return parts;
 }
@@ -158,24 +168,29 @@ Findings CheckTags(const std::vector<std::string>& lines) {
   return out;
 }
 
+bool IsParked(const Rect& r) {
+  return Parked(AreaOf(r));
+}
+
 Findings CheckWalls(const TForm1& form) {
   Findings out;
   for (int n = kFirstPlacedWall; n <= kLastPlacedWall; ++n) {
     const Rect& r = form.Shape(n).Bounds();
     const Area a = AreaOf(r);
     const std::string name = Numbered("Shape", n);
+    const std::string german = levels::ItemName({levels::ItemKind::Wall, n});
     if (Parked(a)) {
-      NoteParked(out, LevelWallLine(n), {name, name});
+      NoteParked(out, LevelWallLine(n), {name, german});
     } else if (r.Width <= 0 || r.Height <= 0) {
       const std::string size = std::to_string(r.Width) + " x " + std::to_string(r.Height);
       Fault(out, LevelWallLine(n),
             {name + " is " + size + ": unseen, yet it can still stop whatever touches its edge",
-             name + " ist " + size +
+             german + " ist " + size +
                  " groß: unsichtbar, hält aber weiter auf, was seine Kante berührt"});
     } else if (!Meets(a, AreaOf(kPlayfield))) {
       Fault(out, LevelWallLine(n),
             {name + " lies in the border, neither in the playfield nor parked outside the window",
-             name + " liegt im Rand: weder im Spielfeld noch außerhalb des Fensters abgestellt"});
+             german + " liegt im Rand: weder im Spielfeld noch außerhalb des Fensters abgestellt"});
     }
   }
   return out;
@@ -228,21 +243,20 @@ Findings CheckStarts(const TForm1& form) {
   const Box playerTrapBox = BoxAround(px, py, -2, -2, 12, 12);
   for (int n = 1; n <= TForm1::kWalls; ++n) {
     if (Touches(playerWallBox, form.Shape(n).Bounds())) {
-      const std::string wall = Numbered("Shape", n);
+      const Words wall = TouchedWall(n);
       Fault(out, kLevelPlayerLine,
-            {"the player's start touches the wall " + wall,
-             "Der Start des Spielers berührt die Wand " + wall});
+            {"the player's start touches " + wall.english,
+             "Der Start des Spielers berührt " + wall.german});
     }
   }
   if (Touches(playerTrapBox, form.tf.Bounds())) {
-    Fault(
-        out, kLevelPlayerLine,
-        {"the player's start touches the trap tf", "Der Start des Spielers berührt die Falle tf"});
+    Fault(out, kLevelPlayerLine,
+          {"the player's start touches the trap tf", "Der Start des Spielers berührt die Falle"});
   }
   if (form.tf2.Visible() && Touches(playerTrapBox, form.tf2.Bounds())) {
     Fault(out, kLevelPlayerLine,
           {"the player's start touches the second trap tf2",
-           "Der Start des Spielers berührt die zweite Falle tf2"});
+           "Der Start des Spielers berührt die zweite Falle"});
   }
 
   struct Enemy {
@@ -267,18 +281,18 @@ Findings CheckStarts(const TForm1& form) {
         BoxAround(e.x, e.y, e.blockInset, e.blockInset, e.blockInset + 15, e.blockInset + 15);
     for (int n = 1; n <= TForm1::kWalls; ++n) {
       if (Touches(wallBox, form.Shape(n).Bounds())) {
-        const std::string wall = Numbered("Shape", n);
+        const Words wall = TouchedWall(n);
         Fault(out, e.line,
-              {std::string(e.name) + "'s start touches the wall " + wall,
-               std::string("Der Start ") + e.germanGenitive + " berührt die Wand " + wall});
+              {std::string(e.name) + "'s start touches " + wall.english,
+               std::string("Der Start ") + e.germanGenitive + " berührt " + wall.german});
       }
     }
     for (int n = 1; n <= TForm1::kBlocks; ++n) {
       if (Touches(blockBox, form.Block(n).Bounds())) {
-        const std::string block = Numbered("blo", n);
+        const Words block = Numbered(kBlock, n);
         Fault(out, e.line,
-              {std::string(e.name) + "'s start touches the block " + block,
-               std::string("Der Start ") + e.germanGenitive + " berührt den Block " + block});
+              {std::string(e.name) + "'s start touches the " + block.english,
+               std::string("Der Start ") + e.germanGenitive + " berührt " + block.german});
       }
     }
     // The player's enemy test: both distances within -13 .. 12.

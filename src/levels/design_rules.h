@@ -16,6 +16,10 @@ namespace korvalo::kvl {
 constexpr Rect kPlayfield{17, 17, 531, 326};
 constexpr Rect kWindow{0, 0, TForm1::kClientWidth, TForm1::kClientHeight};
 
+// Wholly outside the window, where nothing of the game ever comes: a part put there is out of
+// play.
+bool IsParked(const Rect& r);
+
 // A tag line that differs from its tag only in letter case or blanks: its part is off, which is
 // hardly what the author meant.
 Findings CheckTags(const std::vector<std::string>& lines);

@@ -44,7 +44,9 @@ std::string Contents(const TForm1& form) {
   if (form.HasSnake) parts.push_back("snake");
   if (form.bi.Enabled()) parts.push_back("teleporter pads");
   if (form.l.Visible()) parts.push_back("extra life");
-  parts.push_back(form.tf2.Visible() ? "2 traps" : "1 trap");
+  // A trap parked outside the window is out of play and no trap of the level.
+  const int traps = (IsParked(form.tf.Bounds()) ? 0 : 1) + (form.tf2.Visible() ? 1 : 0);
+  parts.push_back(traps == 0 ? "no trap" : traps == 1 ? "1 trap" : "2 traps");
   std::string text;
   for (const std::string& p : parts) text += (text.empty() ? "" : ", ") + p;
   return text;

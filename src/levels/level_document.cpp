@@ -11,9 +11,11 @@
 #include <limits>
 #include <map>
 #include <system_error>
+#include <tuple>
 
 #include "game/form1.h"
 #include "game/form1_layout.h"
+#include "levels/design_rules.h"
 #include "loop/figures.h"
 #include "platform/str_to_int.h"
 
@@ -30,46 +32,101 @@ constexpr std::int32_t kSnakeHeight = 50;
 // A level file the editor opens is read whole; a file far beyond what a level can be is refused.
 constexpr std::uintmax_t kMaxOpenBytes = 4 * 1024 * 1024;
 
-struct KindInfo {
+constexpr std::array<const char*, 4> kPlaceLabels = {"x", "y"};
+constexpr std::array<const char*, 4> kWallLabels = {"x", "y", "Breite", "Höhe"};
+// A patrol's top and bottom are shown together: "Weg 20 … 255".
+constexpr std::array<const char*, 4> kPatrolLabels = {"x", "y", "Weg", ""};
+
+// Everything known about one kind of item, in the order of ItemKind.
+struct KindRow {
   ItemKind kind;
   int first;  // the first number of a numbered item, 0 for a single one
   int last;
+  const char* name;         // the editor's German name; numbered items add their number
+  int shownFrom;            // the number the editor shows for `first`: walls count from 1
+  const char* fileName;     // the component's name in the game's window, empty where it has none
+  int (*line)(int number);  // the item's first value line
+  std::optional<LevelSection> section;
+  std::array<const char*, 4> labels;  // one a value, shown before it
   int values;
+  bool limits;         // the last two values are the top and bottom of a patrol
+  std::int32_t width;  // its size in the game; 0 for a wall, which carries its own
+  std::int32_t height;
 };
-constexpr std::array<KindInfo, 12> kKinds{{
-    {ItemKind::Wall, kFirstPlacedWall, kLastPlacedWall, 4},
-    {ItemKind::Dot, 1, 22, 2},
-    {ItemKind::Player, 0, 0, 2},
-    {ItemKind::Trap, 0, 0, 2},
-    {ItemKind::Enemy1, 0, 0, 2},
-    {ItemKind::Block, 1, 6, 2},
-    {ItemKind::Enemy2, 0, 0, 2},
-    {ItemKind::Crocodile, 0, 0, 4},
-    {ItemKind::ExtraLife, 0, 0, 2},
-    {ItemKind::Snake, 0, 0, 4},
-    {ItemKind::Pad, 1, 2, 2},
-    {ItemKind::Trap2, 0, 0, 2},
-}};
-constexpr const KindInfo& Info(ItemKind kind) {
-  return kKinds[static_cast<std::size_t>(kind)];
+
+constexpr int FirstValueOf(LevelSection section) {
+  return SectionLines(section).firstValueLine;
 }
 
-// The values an optional section is switched on with when its own lines hold none that fit.
-struct SectionDefaults {
-  LevelSection section;
-  std::array<std::int32_t, 4> values;
-};
-constexpr std::array<SectionDefaults, 6> kSectionDefaults{{
-    {LevelSection::Enemy2, {500, 30, 0, 0}},
-    {LevelSection::Crocodile, {100, 20, 20, 255}},
-    {LevelSection::ExtraLife, {layout::kExtraLife.Left, layout::kExtraLife.Top, 0, 0}},
-    {LevelSection::Snake, {450, 290, 20, 290}},
-    {LevelSection::Pads,
-     {layout::kPad1.Left, layout::kPad1.Top, layout::kPad2.Left, layout::kPad2.Top}},
-    {LevelSection::Trap2, {layout::kTrap2.Left, layout::kTrap2.Top, 0, 0}},
+constexpr std::array<KindRow, 12> kKinds{{
+    {ItemKind::Wall, kFirstPlacedWall, kLastPlacedWall, "Wand", 1, "Shape", LevelWallLine,
+     std::nullopt, kWallLabels, 4, false, 0, 0},
+    {ItemKind::Dot, 1, 22, "Punkt", 1, "p", LevelDotLine, std::nullopt, kPlaceLabels, 2, false,
+     layout::kDot.Width, layout::kDot.Height},
+    {ItemKind::Player, 0, 0, "Spieler", 0, "", [](int) { return kLevelPlayerLine; }, std::nullopt,
+     kPlaceLabels, 2, false, kFigureSide, kFigureSide},
+    {ItemKind::Trap, 0, 0, "Falle", 0, "tf", [](int) { return kLevelTrapLine; }, std::nullopt,
+     kPlaceLabels, 2, false, layout::kTrap.Width, layout::kTrap.Height},
+    {ItemKind::Enemy1, 0, 0, "Gegner 1", 0, "", [](int) { return kLevelEnemy1Line; }, std::nullopt,
+     kPlaceLabels, 2, false, kFigureSide, kFigureSide},
+    {ItemKind::Block, 1, 6, "Block", 1, "blo", LevelBlockLine, std::nullopt, kPlaceLabels, 2, false,
+     layout::kBlocks[0].Width, layout::kBlocks[0].Height},
+    {ItemKind::Enemy2, 0, 0, "Gegner 2", 0, "",
+     [](int) { return FirstValueOf(LevelSection::Enemy2); }, LevelSection::Enemy2, kPlaceLabels, 2,
+     false, kFigureSide, kFigureSide},
+    {ItemKind::Crocodile, 0, 0, "Krokodil", 0, "",
+     [](int) { return FirstValueOf(LevelSection::Crocodile); }, LevelSection::Crocodile,
+     kPatrolLabels, 4, true, kCrocWidth, kCrocHeight},
+    {ItemKind::ExtraLife, 0, 0, "Extraleben", 0, "l",
+     [](int) { return FirstValueOf(LevelSection::ExtraLife); }, LevelSection::ExtraLife,
+     kPlaceLabels, 2, false, layout::kExtraLife.Width, layout::kExtraLife.Height},
+    {ItemKind::Snake, 0, 0, "Schlange", 0, "",
+     [](int) { return FirstValueOf(LevelSection::Snake); }, LevelSection::Snake, kPatrolLabels, 4,
+     true, kSnakeWidth, kSnakeHeight},
+    {ItemKind::Pad, 1, 2, "Teleporter", 1, "Image",
+     [](int pad) { return FirstValueOf(LevelSection::Pads) + 2 * (pad - 1); }, LevelSection::Pads,
+     kPlaceLabels, 2, false, layout::kPad1.Width, layout::kPad1.Height},
+    {ItemKind::Trap2, 0, 0, "Falle 2", 0, "tf2",
+     [](int) { return FirstValueOf(LevelSection::Trap2); }, LevelSection::Trap2, kPlaceLabels, 2,
+     false, layout::kTrap2.Width, layout::kTrap2.Height},
 }};
+constexpr const KindRow& Row(ItemKind kind) {
+  return kKinds[static_cast<std::size_t>(kind)];
+}
+static_assert([] {
+  for (std::size_t i = 0; i < kKinds.size(); ++i) {
+    if (kKinds[i].kind != static_cast<ItemKind>(i)) return false;
+  }
+  return true;
+}());
 
-// A small level that checks clean: one wall, two rows of dots, the player below, one enemy.
+// Everything known about one optional section, in the order of LevelSection.
+struct SectionRow {
+  const char* name;  // the palette's button
+  const char* tip;   // what the button does
+  // The values it is switched on with when its own lines hold none that fit.
+  std::array<std::int32_t, 4> defaults;
+};
+constexpr std::array<SectionRow, 6> kSections{{
+    {"Zweiter Gegner", "Schaltet einen zweiten Gegner ein oder aus", {500, 30, 0, 0}},
+    {"Krokodil", "Schaltet das Krokodil ein oder aus, das auf und ab springt", {100, 20, 20, 255}},
+    {"Extraleben",
+     "Schaltet das Extraleben ein oder aus, das der Spieler einsammeln kann",
+     {layout::kExtraLife.Left, layout::kExtraLife.Top, 0, 0}},
+    {"Schlange", "Schaltet die Schlange ein oder aus, die auf und ab springt", {450, 290, 20, 290}},
+    {"Teleporter",
+     "Schaltet die zwei Teleporterfelder ein oder aus, zwischen denen der Spieler springt",
+     {layout::kPad1.Left, layout::kPad1.Top, layout::kPad2.Left, layout::kPad2.Top}},
+    {"Zweite Falle",
+     "Schaltet eine zweite Falle ein oder aus",
+     {layout::kTrap2.Left, layout::kTrap2.Top, 0, 0}},
+}};
+constexpr const SectionRow& Row(LevelSection section) {
+  return kSections[static_cast<std::size_t>(section)];
+}
+
+// A small level that checks clean: one wall, two rows of dots, the player below, one enemy, the
+// trap and a row of blocks.
 std::string TemplateText() {
   std::map<int, std::int32_t> values;
   for (int n = kFirstPlacedWall; n <= kLastPlacedWall; ++n) {
@@ -86,13 +143,14 @@ std::string TemplateText() {
   }
   values[kLevelPlayerLine] = 275;
   values[kLevelPlayerLine + 1] = 310;
-  values[kLevelTrapLine] = 700;
-  values[kLevelTrapLine + 1] = 820;
+  // The trap and the enemies' blocks in sight, where an author finds them to move them.
+  values[kLevelTrapLine] = 120;
+  values[kLevelTrapLine + 1] = 160;
   values[kLevelEnemy1Line] = 275;
   values[kLevelEnemy1Line + 1] = 25;
   for (int k = 1; k <= 6; ++k) {
-    values[LevelBlockLine(k)] = 700;
-    values[LevelBlockLine(k) + 1] = 760;
+    values[LevelBlockLine(k)] = 40 + 80 * (k - 1) + (k > 3 ? 60 : 0);
+    values[LevelBlockLine(k) + 1] = 220;
   }
   std::string text;
   for (int line = 0; line < static_cast<int>(kLevelFileMaxLines); ++line) {
@@ -110,8 +168,8 @@ std::string TemplateText() {
   return text;
 }
 
-std::string Numbered(const char* prefix, int n) {
-  return prefix + std::to_string(n);
+std::string Numbered(const char* prefix, int n, const char* between = "") {
+  return prefix + std::string(between) + std::to_string(n);
 }
 
 }  // namespace
@@ -120,101 +178,62 @@ std::string Numbered(const char* prefix, int n) {
 // ----------------------------------------------------------------------------------------
 
 int ItemLine(ItemRef item) {
-  switch (item.kind) {
-    case ItemKind::Wall:
-      return LevelWallLine(item.number);
-    case ItemKind::Dot:
-      return LevelDotLine(item.number);
-    case ItemKind::Player:
-      return kLevelPlayerLine;
-    case ItemKind::Trap:
-      return kLevelTrapLine;
-    case ItemKind::Enemy1:
-      return kLevelEnemy1Line;
-    case ItemKind::Block:
-      return LevelBlockLine(item.number);
-    case ItemKind::Pad:
-      return SectionLines(LevelSection::Pads).firstValueLine + 2 * (item.number - 1);
-    default:
-      return SectionLines(*ItemSection(item.kind)).firstValueLine;
-  }
+  return Row(item.kind).line(item.number);
 }
 
 int ItemValueCount(ItemKind kind) {
-  return Info(kind).values;
+  return Row(kind).values;
 }
 
 std::optional<LevelSection> ItemSection(ItemKind kind) {
-  switch (kind) {
-    case ItemKind::Enemy2:
-      return LevelSection::Enemy2;
-    case ItemKind::Crocodile:
-      return LevelSection::Crocodile;
-    case ItemKind::ExtraLife:
-      return LevelSection::ExtraLife;
-    case ItemKind::Snake:
-      return LevelSection::Snake;
-    case ItemKind::Pad:
-      return LevelSection::Pads;
-    case ItemKind::Trap2:
-      return LevelSection::Trap2;
-    default:
-      return std::nullopt;
-  }
+  return Row(kind).section;
 }
 
 std::string ItemName(ItemRef item) {
-  switch (item.kind) {
-    case ItemKind::Wall:
-      return Numbered("Shape", item.number);
-    case ItemKind::Dot:
-      return Numbered("p", item.number);
-    case ItemKind::Block:
-      return Numbered("blo", item.number);
-    case ItemKind::Pad:
-      return Numbered("Teleporter ", item.number);
-    case ItemKind::Player:
-      return "Spieler";
-    case ItemKind::Trap:
-      return "Falle";
-    case ItemKind::Enemy1:
-      return "Gegner 1";
-    case ItemKind::Enemy2:
-      return "Gegner 2";
-    case ItemKind::Crocodile:
-      return "Krokodil";
-    case ItemKind::ExtraLife:
-      return "Extraleben";
-    case ItemKind::Snake:
-      return "Schlange";
-    case ItemKind::Trap2:
-      return "Falle 2";
+  const KindRow& row = Row(item.kind);
+  if (row.first == row.last) return row.name;
+  return Numbered(row.name, item.number - row.first + row.shownFrom, " ");
+}
+
+std::string ItemFileName(ItemRef item) {
+  const KindRow& row = Row(item.kind);
+  if (*row.fileName == '\0' || row.first == row.last) return row.fileName;
+  return Numbered(row.fileName, item.number);
+}
+
+std::string DescribeValues(ItemRef item, const std::vector<std::optional<std::int32_t>>& values) {
+  const KindRow& row = Row(item.kind);
+  auto shown = [&](std::size_t i) {
+    return i < values.size() && values[i] ? IntToStr(*values[i]) : std::string("?");
+  };
+  std::string text;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(row.values); ++i) {
+    if (*row.labels[i] == '\0') continue;  // a patrol's bottom, shown with its top
+    text += (text.empty() ? "" : ", ") + std::string(row.labels[i]) + " " + shown(i);
+    if (row.limits && i == 2) text += " … " + shown(3);
   }
-  return {};
+  return text;
 }
 
 std::string SectionName(LevelSection section) {
-  constexpr std::array<const char*, 6> kNames = {"Zweiter Gegner", "Krokodil",   "Extraleben",
-                                                 "Schlange",       "Teleporter", "Zweite Falle"};
-  return kNames[static_cast<std::size_t>(section)];
+  return Row(section).name;
+}
+
+std::string SectionTip(LevelSection section) {
+  return Row(section).tip;
 }
 
 std::vector<ItemRef> AllItems() {
   std::vector<ItemRef> items;
-  for (const KindInfo& k : kKinds) {
+  for (const KindRow& k : kKinds) {
     for (int n = k.first; n <= k.last; ++n) items.push_back({k.kind, n});
   }
   return items;
 }
 
 std::optional<ItemRef> ItemOfLine(int line) {
-  for (const LevelSectionLines& s : kLevelSections) {
-    if (s.tagLine != line) continue;
-    for (const KindInfo& k : kKinds) {
-      if (ItemSection(k.kind) && SectionLines(*ItemSection(k.kind)).tagLine == line) {
-        return ItemRef{k.kind, k.first};
-      }
-    }
+  for (const KindRow& k : kKinds) {
+    if (k.section && SectionLines(*k.section).tagLine == line) return ItemRef{k.kind, k.first};
   }
   for (const ItemRef& item : AllItems()) {
     const int first = ItemLine(item);
@@ -233,24 +252,43 @@ bool IsParkedWall(const Rect& r) {
 // ---- Edits
 // ----------------------------------------------------------------------------------------
 
+std::pair<std::int32_t, std::int32_t> AllowedMove(const LevelDocument& doc, ItemRef item,
+                                                  std::int32_t dx, std::int32_t dy) {
+  // A wall may reach into the border or wait parked outside the window; everything else belongs
+  // in the playfield. One already outside may come in, but goes no further out.
+  if (item.kind == ItemKind::Wall) return {dx, dy};
+  const auto b = doc.Bounds(item);
+  if (!b) return {dx, dy};
+  auto clamp = [](std::int32_t d, std::int64_t from, std::int64_t size, std::int64_t fieldFrom,
+                  std::int64_t fieldSize) {
+    const std::int64_t low = std::min<std::int64_t>(0, fieldFrom - from);
+    const std::int64_t high = std::max<std::int64_t>(0, fieldFrom + fieldSize - (from + size));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(d, low, high));
+  };
+  const Rect& field = kvl::kPlayfield;
+  return {clamp(dx, b->Left, b->Width, field.Left, field.Width),
+          clamp(dy, b->Top, b->Height, field.Top, field.Height)};
+}
+
 Edit MoveItem(const LevelDocument& doc, ItemRef item, std::int32_t dx, std::int32_t dy) {
   Edit edit{ItemName(item) + " verschieben", {}};
+  std::tie(dx, dy) = AllowedMove(doc, item, dx, dy);
   const auto values = doc.Values(item);
   const int line = ItemLine(item);
   for (int i = 0; i < static_cast<int>(values.size()); ++i) {
-    if (!values[i]) continue;
-    // x first; the walls' sizes stay; a patrol's limits go along with its top.
+    // x first; the walls' sizes stay; a patrol's limits go along with its top. A place the
+    // loader cannot read is where the picture shows it, at 0, and moves from there.
     const bool isX = i == 0;
-    const bool isSize = item.kind == ItemKind::Wall && i >= 2;
-    if (isSize) continue;
-    edit.writes.push_back({line + i, IntToStr(Add(*values[i], isX ? dx : dy))});
+    const bool isPlace = i < 2;
+    if (!isPlace && (item.kind == ItemKind::Wall || !values[i])) continue;
+    edit.writes.push_back({line + i, IntToStr(Add(values[i].value_or(0), isX ? dx : dy))});
   }
   return edit;
 }
 
 Edit SetWallBounds(const LevelDocument&, int wall, const Rect& bounds) {
   const int line = LevelWallLine(wall);
-  return {Numbered("Shape", wall) + " ändern",
+  return {ItemName({ItemKind::Wall, wall}) + " ändern",
           {{line, IntToStr(bounds.Left)},
            {line + 1, IntToStr(bounds.Top)},
            {line + 2, IntToStr(bounds.Width)},
@@ -264,7 +302,7 @@ Edit SetSection(const LevelDocument& doc, LevelSection section, bool on) {
   if (!on) return edit;
   // Values that were kept while the section was off come back, unless they would put it out of
   // sight or the loader could not read them.
-  const auto& defaults = kSectionDefaults[static_cast<std::size_t>(section)].values;
+  const auto& defaults = Row(section).defaults;
   bool usable = true;
   for (int i = 0; i < s.valueLines; ++i) {
     const auto v = doc.Value(s.firstValueLine + i);
@@ -284,7 +322,7 @@ std::optional<Edit> TakeWall(const LevelDocument& doc, const Rect& bounds) {
     const auto r = doc.Bounds({ItemKind::Wall, n});
     if (r && IsParkedWall(*r)) {
       Edit edit = SetWallBounds(doc, n, bounds);
-      edit.name = Numbered("Shape", n) + " nehmen";
+      edit.name = ItemName({ItemKind::Wall, n}) + " nehmen";
       return edit;
     }
   }
@@ -293,7 +331,7 @@ std::optional<Edit> TakeWall(const LevelDocument& doc, const Rect& bounds) {
 
 Edit GiveBackWall(const LevelDocument& doc, int wall) {
   Edit edit = SetWallBounds(doc, wall, kParkedWall);
-  edit.name = Numbered("Shape", wall) + " zurückgeben";
+  edit.name = ItemName({ItemKind::Wall, wall}) + " zurückgeben";
   return edit;
 }
 
@@ -391,33 +429,12 @@ std::vector<std::optional<std::int32_t>> LevelDocument::Values(ItemRef item) con
 }
 
 std::optional<Rect> LevelDocument::Bounds(ItemRef item) const {
+  // A line the loader cannot read is laid out as 0, in the picture as in the check.
   const auto v = Values(item);
-  if (!v[0] || !v[1]) return std::nullopt;
-  const std::int32_t x = *v[0];
-  const std::int32_t y = *v[1];
-  switch (item.kind) {
-    case ItemKind::Wall:
-      if (!v[2] || !v[3]) return std::nullopt;
-      return Rect{x, y, *v[2], *v[3]};
-    case ItemKind::Dot:
-      return Rect{x, y, layout::kDot.Width, layout::kDot.Height};
-    case ItemKind::Trap:
-      return Rect{x, y, layout::kTrap.Width, layout::kTrap.Height};
-    case ItemKind::Trap2:
-      return Rect{x, y, layout::kTrap2.Width, layout::kTrap2.Height};
-    case ItemKind::Block:
-      return Rect{x, y, layout::kBlocks[0].Width, layout::kBlocks[0].Height};
-    case ItemKind::ExtraLife:
-      return Rect{x, y, layout::kExtraLife.Width, layout::kExtraLife.Height};
-    case ItemKind::Pad:
-      return Rect{x, y, layout::kPad1.Width, layout::kPad1.Height};
-    case ItemKind::Crocodile:
-      return Rect{x, y, kCrocWidth, kCrocHeight};
-    case ItemKind::Snake:
-      return Rect{x, y, kSnakeWidth, kSnakeHeight};
-    default:
-      return FigureSquare(x, y);
-  }
+  auto at = [&](std::size_t i) { return v[i].value_or(0); };
+  const KindRow& row = Row(item.kind);
+  if (row.width > 0) return Rect{at(0), at(1), row.width, row.height};
+  return Rect{at(0), at(1), at(2), at(3)};
 }
 
 int LevelDocument::WallsLeft() const {

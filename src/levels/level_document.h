@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/level_file.h"
@@ -43,10 +44,16 @@ int ItemLine(ItemRef item);
 int ItemValueCount(ItemKind kind);
 // The section that switches the item on, if it has one.
 std::optional<LevelSection> ItemSection(ItemKind kind);
-// Its name as the game's window calls it: "Shape7", "p3", "tf", "Image2", "Spieler".
+// Its name in the editor: "Wand 3", "Punkt 12", "Falle", "Teleporter 2", "Spieler".
 std::string ItemName(ItemRef item);
-// The optional section's name in the editor: "Krokodil", "Teleporter".
+// Its name in the game's window and in `kvl`'s words: "Shape7", "p12", "tf", "Image2"; empty for
+// an item the window has no component of its own for (a start position, a patrol).
+std::string ItemFileName(ItemRef item);
+// Its values with what each one is: "x 100, y 20, Weg 20 … 255"; "?" for a value not readable.
+std::string DescribeValues(ItemRef item, const std::vector<std::optional<std::int32_t>>& values);
+// The optional section's name in the editor: "Krokodil", "Teleporter"; and what its button does.
 std::string SectionName(LevelSection section);
+std::string SectionTip(LevelSection section);
 // Every item of a level, in the order of the file's line map.
 std::vector<ItemRef> AllItems();
 // The item a line of the file belongs to, with tag lines counted to their section's first item.
@@ -72,7 +79,12 @@ struct Edit {
 
 class LevelDocument;
 
-// Moves an item by (dx, dy); a crocodile or snake takes its limits along.
+// How far the item moves when asked to move by (dx, dy): an item that belongs in the playfield
+// stops at its edge.
+std::pair<std::int32_t, std::int32_t> AllowedMove(const LevelDocument& doc, ItemRef item,
+                                                  std::int32_t dx, std::int32_t dy);
+// Moves an item by (dx, dy) as far as AllowedMove lets it; a crocodile or snake takes its limits
+// along.
 Edit MoveItem(const LevelDocument& doc, ItemRef item, std::int32_t dx, std::int32_t dy);
 // Places a wall anew: left, top, width and height.
 Edit SetWallBounds(const LevelDocument& doc, int wall, const Rect& bounds);
@@ -114,8 +126,8 @@ class LevelDocument {
   // line is not a number.
   bool Exists(ItemRef item) const;
   std::vector<std::optional<std::int32_t>> Values(ItemRef item) const;
-  // Where the item is drawn: its left and top with its size in the game; nothing while its
-  // left or top cannot be read.
+  // Where the item is drawn: its left and top with its size in the game, a line that cannot be
+  // read taken as 0, as the picture lays it out.
   std::optional<Rect> Bounds(ItemRef item) const;
   // Placed walls in play (not parked), and how many are left to take.
   int WallsLeft() const;

@@ -20,6 +20,8 @@
 
 #include "app/modal_player.h"
 #include "editor/level_view.h"
+#include "editor/words.h"
+#include "levels/design_rules.h"
 #include "levels/key_script.h"
 #include "levels/replay.h"
 #include "platform/str_to_int.h"
@@ -293,7 +295,7 @@ TEST_F(EditorWindowTest, AWallIsResizedByItsHandles) {
   const Rect squeezed = *window.Document().Bounds(wall);
   EXPECT_EQ(squeezed.Width, 1);
   EXPECT_EQ(squeezed.Right(), r.Right() + 20);
-  EXPECT_EQ(window.Document().UndoName(), "Shape5 ändern");
+  EXPECT_EQ(window.Document().UndoName(), "Wand 1 ändern");
 }
 
 TEST_F(EditorWindowTest, TheLiveCheckMarksTheDotANewWallCutsOff) {
@@ -309,7 +311,7 @@ TEST_F(EditorWindowTest, TheLiveCheckMarksTheDotANewWallCutsOff) {
   const QStringList problems = ProblemTexts();
   ASSERT_EQ(problems.size(), 1) << problems.join('\n').toStdString();
   EXPECT_EQ(problems.front(),
-            QStringLiteral("Zeile %1: Punkt p1 kann nie gegessen werden").arg(LevelDotLine(1) + 1));
+            QStringLiteral("Zeile %1: Punkt 1 kann nie gegessen werden").arg(LevelDotLine(1) + 1));
 
   window.ProblemList()->setCurrentRow(0);
   EXPECT_EQ(window.View()->Selected(), (ItemRef{ItemKind::Dot, 1}));
@@ -507,6 +509,192 @@ TEST_F(EditorWindowTest, NeuAndOeffnenAskAboutUnsavedChangesFirst) {
     EXPECT_EQ(window.Document().Bytes(),
               (opening ? ReadAll(other) : NewLevelBytes()).toStdString());
     EXPECT_FALSE(window.isWindowModified());
+  }
+}
+
+// A new level shows every item it has inside the field, where a click selects it and the
+// arrow keys move it.
+TEST_F(EditorWindowTest, ANewLevelShowsEveryItemToSelectAndMove) {
+  window.NewLevel();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (const ItemRef& item : {ItemRef{ItemKind::Trap, 0}, ItemRef{ItemKind::Block, 1},
+                              ItemRef{ItemKind::Block, 6}, ItemRef{ItemKind::Player, 0}}) {
+    SCOPED_TRACE(levels::ItemName(item));
+    const Rect before = *window.Document().Bounds(item);
+    QTest::mouseClick(window.View(), Qt::LeftButton, {}, CentreOf(item));
+    ASSERT_EQ(window.View()->Selected(), item);
+    QTest::keyClick(window.View(), Qt::Key_Down);
+    EXPECT_EQ(window.Document().Bounds(item)->Top, before.Top + 1);
+  }
+}
+
+// Neither the game nor the solver gets a level the game's loader stops on.
+TEST_F(EditorWindowTest, TestspielenAndLoesenRefuseALevelTheGameCannotLoad) {
+  OpenCopy(QByteArray());
+  for (const char* action : {"Testspielen", "Lösen"}) {
+    SCOPED_TRACE(action);
+    ModalPlayer player({ByKind(Click(QMessageBox::Ok))});
+    QAction* a = MenuAction(QString::fromUtf8(action));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    EXPECT_EQ(player.seen, QStringList{QStringLiteral("Das Spiel kann das Level nicht laden: erst "
+                                                      "die Zeilen in der Liste richtigstellen.")});
+  }
+}
+
+// Lösen does not search a level the check already finds fault with: it says so at once, in
+// German numbers, and shows the first fault in the list with its item.
+TEST_F(EditorWindowTest, LoesenRefusesALevelWithFaultsAtOnceAndPointsToThem) {
+  const struct {
+    std::vector<Rect> walls;
+    const char* says;
+    ItemRef first;
+  } cases[] = {
+      {{{17, 85, 60, 10}, {70, 17, 10, 78}},
+       "Das Level kann nicht gewonnen werden: 1 Punkt kann nie gegessen werden.",
+       {ItemKind::Dot, 1}},
+      {{{17, 85, 110, 10}, {120, 17, 10, 78}},
+       "Das Level kann nicht gewonnen werden: 2 Punkte können nie gegessen werden.",
+       {ItemKind::Dot, 1}},
+      {{{0, 100, 10, 50}}, "Das Level hat 1 Fehler.", {ItemKind::Wall, 6}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.says);
+    OpenCopy(NewLevelBytes());
+    for (const Rect& wall : c.walls) window.Apply(*levels::TakeWall(window.Document(), wall));
+    ModalPlayer player({ByKind(Click(QMessageBox::Ok))});
+    MenuAction(QStringLiteral("Lösen"))->trigger();
+    ASSERT_EQ(player.seen.size(), 1);
+    EXPECT_TRUE(player.seen.front().startsWith(QString::fromUtf8(c.says)))
+        << player.seen.front().toStdString();
+    EXPECT_EQ(window.ProblemList()->currentRow(), 0);
+    EXPECT_EQ(window.View()->Selected(), c.first);
+  }
+}
+
+// A line the loader stops on is laid out as 0: its item is selected where it is drawn, and a
+// drag writes a number into the line.
+TEST_F(EditorWindowTest, TheItemOfALineThatDoesNotLoadIsSelectedAndMoved) {
+  QList<QByteArray> lines = Lines(ReadAll(KORVALO_GAME_DATA_DIR "/lev1.kvl"));
+  const int top = LevelWallLine(7) + 1;
+  lines[top] = "abc\r";
+  OpenCopy(lines.join('\n'));
+  const ItemRef wall{ItemKind::Wall, 7};
+  LevelView* view = window.View();
+  const QPoint at = CentreOf(wall);
+  ASSERT_EQ(view->ItemAt(view->ToLevel(at)), wall);
+  QTest::mousePress(view, Qt::LeftButton, {}, at);
+  QTest::mouseMove(view, at + QPoint(0, 30 * view->Zoom()));
+  QTest::mouseRelease(view, Qt::LeftButton, {}, at + QPoint(0, 30 * view->Zoom()));
+  EXPECT_EQ(window.View()->Selected(), wall);
+  EXPECT_EQ(window.Document().Line(top), "30");
+}
+
+// Dragging and nudging stop at the field's edge for whatever belongs inside it.
+TEST_F(EditorWindowTest, DraggingAndNudgingStopAtTheFieldsEdge) {
+  window.NewLevel();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  LevelView* view = window.View();
+  const ItemRef dot{ItemKind::Dot, 11};  // the top row's rightmost
+  const QPoint from = CentreOf(dot);
+  const QPoint far = from + QPoint(200 * view->Zoom(), 0);
+  QTest::mousePress(view, Qt::LeftButton, {}, from);
+  QTest::mouseMove(view, far);
+  QTest::mouseRelease(view, Qt::LeftButton, {}, far);
+  EXPECT_EQ(window.Document().Bounds(dot)->Right(), kvl::kPlayfield.Right());
+
+  const ItemRef start{ItemKind::Player, 0};
+  view->Select(start);
+  for (int i = 0; i < 20; ++i) QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+  EXPECT_EQ(window.Document().Bounds(start)->Bottom(), kvl::kPlayfield.Bottom());
+}
+
+// The status bar names the item in German with the file's name beside it, and labels its values.
+TEST_F(EditorWindowTest, TheStatusBarNamesTheItemAndLabelsItsValues) {
+  window.NewLevel();
+  window.Apply(levels::SetSection(window.Document(), LevelSection::Crocodile, true));
+  const struct {
+    ItemRef item;
+    const char* says;
+  } cases[] = {
+      {{ItemKind::Wall, 5}, "Wand 1 (Shape5, Zeile 1): x 232, y 170, Breite 100, Höhe 17"},
+      {{ItemKind::Trap, 0}, "Falle (tf, Zeile 99): x 120, y 160"},
+      {{ItemKind::Crocodile, 0}, "Krokodil (Zeile 170): x 100, y 20, Weg 20 … 255"},
+  };
+  for (const auto& c : cases) {
+    window.View()->Select(c.item);
+    EXPECT_EQ(window.statusBar()->currentMessage().toStdString(), c.says);
+  }
+  window.View()->Select(ItemRef{ItemKind::Wall, 5});
+  window.DeleteSelected();
+  EXPECT_EQ(MenuAction(QStringLiteral("Rückgängig: Wand 1 zurückgeben"))->isEnabled(), true);
+}
+
+// Entf on an item that can only be moved says so; Strg+Y redoes as Strg+Umschalt+Z does; the
+// palette's tips say what a button does.
+TEST_F(EditorWindowTest, TheEditorSaysWhatItsKeysAndButtonsDo) {
+  window.NewLevel();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  window.View()->Select(ItemRef{ItemKind::Player, 0});
+  window.View()->setFocus();
+  QTest::keyClick(window.View(), Qt::Key_Delete);
+  EXPECT_TRUE(window.statusBar()->currentMessage().contains(
+      QStringLiteral("Spieler gehört zu jedem Level und lässt sich nur verschieben")))
+      << window.statusBar()->currentMessage().toStdString();
+
+  const std::string before = window.Document().Bytes();
+  QTest::keyClick(window.View(), Qt::Key_Right);
+  const std::string moved = window.Document().Bytes();
+  for (const QKeySequence& redo :
+       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}) {
+    SCOPED_TRACE(redo.toString().toStdString());
+    QTest::keyClick(window.View(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(window.Document().Bytes(), before);
+    QTest::keySequence(window.View(), redo);
+    EXPECT_EQ(window.Document().Bytes(), moved);
+  }
+
+  for (const char* button : {"Wand nehmen", "Krokodil", "Teleporter", "Zweite Falle"}) {
+    QAction* a = MenuAction(QString::fromUtf8(button));
+    ASSERT_NE(a, nullptr) << button;
+    EXPECT_NE(a->toolTip(), a->text()) << button;
+    EXPECT_GT(a->toolTip().size(), a->text().size() + 10) << button;
+  }
+}
+
+// A file that is not a level says so first, plainly, before the lines the loader stops on.
+TEST_F(EditorWindowTest, AFileThatIsNotALevelSaysWhatItIsFirst) {
+  QList<QByteArray> lev1 = Lines(ReadAll(KORVALO_GAME_DATA_DIR "/lev1.kvl"));
+  lev1[LevelDotLine(2)] = "abc\r";
+  const struct {
+    QByteArray bytes;
+    const char* first;
+  } cases[] = {
+      {"", "Die Datei ist leer"},
+      {"\r\n  \r\n", "Die Datei ist leer"},
+      {"Liebe Oma,\nwie geht es dir?\n12\n", "Keine Leveldatei: nur 1 von 190 Zeilen sind Zahlen."},
+      {lev1.join('\n'), "Zeile 55: Hier bricht das Spiel das Laden ab"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first);
+    OpenCopy(c.bytes);
+    ASSERT_FALSE(ProblemTexts().isEmpty());
+    EXPECT_TRUE(ProblemTexts().front().startsWith(QString::fromUtf8(c.first)))
+        << ProblemTexts().front().toStdString();
+  }
+}
+
+// German numbers agree with their nouns in every sentence that counts: "1 Punkt", "2 Punkte".
+TEST(EditorWords, CountAgreesWithItsNumber) {
+  const struct {
+    int n;
+    const char* text;
+  } cases[] = {{0, "0 Punkte"}, {1, "1 Punkt"}, {2, "2 Punkte"}, {22, "22 Punkte"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Count(c.n, QStringLiteral("Punkt"), QStringLiteral("Punkte")).toStdString(), c.text);
   }
 }
 

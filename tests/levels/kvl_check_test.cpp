@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -172,13 +173,12 @@ TEST_F(KvlCheck, FindsEachDesignFaultOnTheLineItIsAbout) {
 // as in the English one.
 TEST_F(KvlCheck, SaysTheFirstFaultInGermanToo) {
   const std::vector<std::pair<std::map<int, std::string>, std::string>> cases = {
-      {Room(), "Punkt p1 kann nie gegessen werden"},
-      {{{94, "5"}}, "Punkt p22 liegt nicht ganz im Spielfeld (x 17..547, y 17..342)"},
+      {Room(), "Punkt 1 kann nie gegessen werden"},
+      {{{94, "5"}}, "Punkt 22 liegt nicht ganz im Spielfeld (x 17..547, y 17..342)"},
       {{{0, "300"}, {1, "100"}, {2, "0"}},
-       "Shape5 ist 0 x 10 groß: unsichtbar, hält aber weiter auf, was seine Kante berührt"},
-      {{{0, "65"}, {1, "65"}, {2, "20"}, {3, "20"}},
-       "Der Start des Spielers berührt die Wand Shape5"},
-      {{{157, "455"}, {158, "155"}}, "Der Start des ersten Gegners berührt den Block blo1"},
+       "Wand 1 ist 0 x 10 groß: unsichtbar, hält aber weiter auf, was seine Kante berührt"},
+      {{{0, "65"}, {1, "65"}, {2, "20"}, {3, "20"}}, "Der Start des Spielers berührt Wand 1"},
+      {{{157, "455"}, {158, "155"}}, "Der Start des ersten Gegners berührt Block 1"},
       {{{100, "72"}, {101, "48"}}, "Der erste Gegner fängt den Spieler schon beim Start"},
       {{{169, "540"}, {170, "100"}, {171, "0"}, {172, "300"}, {173, "KRO"}},
        "Die Bahn des Krokodils liegt nicht im Spielfeld"},
@@ -193,6 +193,53 @@ TEST_F(KvlCheck, SaysTheFirstFaultInGermanToo) {
     const std::vector<Finding> faults = Only(CheckLevelLines(OpenLevel(changes)), Severity::Fault);
     ASSERT_FALSE(faults.empty()) << german;
     EXPECT_EQ(faults[0].german, german) << faults[0].text;
+  }
+}
+
+// The editor names things as its author sees them, by its own count; kvl keeps the file's names.
+TEST_F(KvlCheck, SaysWhoTouchesWhatInTheEditorsWordsAndTheFilesToo) {
+  const struct {
+    std::map<int, std::string> changes;
+    const char* english;
+    const char* german;
+  } cases[] = {
+      {{{102, "65"}, {103, "65"}, {104, "20"}, {105, "20"}},
+       "the player's start touches the wall Shape18",
+       "Der Start des Spielers berührt Wand 14"},
+      {{{96, "10"}, {97, "60"}},
+       "the player's start touches the wall Shape4",
+       "Der Start des Spielers berührt den Rand"},
+      {{{96, "480"}, {97, "45"}},
+       "the player's start touches the trap tf",
+       "Der Start des Spielers berührt die Falle"},
+  };
+  for (const auto& c : cases) {
+    const std::vector<Finding> faults =
+        Only(CheckLevelLines(OpenLevel(c.changes)), Severity::Fault);
+    const auto touch = std::find_if(faults.begin(), faults.end(),
+                                    [&](const Finding& f) { return f.text == c.english; });
+    ASSERT_NE(touch, faults.end()) << c.english;
+    EXPECT_EQ(touch->german, c.german);
+  }
+}
+
+// A trap parked outside the window is out of play: the level's contents do not count it.
+TEST_F(KvlCheck, CountsOnlyTheTrapsInPlay) {
+  const std::map<int, std::string> parked = {{98, "700"}, {99, "820"}};
+  const std::map<int, std::string> second = {{187, "TF2"}, {188, "300"}, {189, "200"}};
+  const struct {
+    std::map<int, std::string> changes;
+    const char* traps;
+  } cases[] = {
+      {{}, "1 trap"},
+      {parked, "no trap"},
+      {With(parked, second), "1 trap"},
+      {second, "2 traps"},
+  };
+  for (const auto& c : cases) {
+    const CheckReport report = CheckLevelLines(OpenLevel(c.changes));
+    EXPECT_TRUE(report.Sound()) << c.traps;
+    EXPECT_TRUE(report.contents.ends_with(std::string(", ") + c.traps)) << report.contents;
   }
 }
 

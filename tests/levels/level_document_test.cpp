@@ -10,6 +10,8 @@
 #include <iterator>
 #include <set>
 
+#include "levels/design_rules.h"
+#include "levels/level_check.h"
 #include "platform/str_to_int.h"
 
 namespace korvalo::levels {
@@ -238,12 +240,12 @@ TEST(LevelDocument, RemembersWhetherItMatchesTheSavedFile) {
   const fs::path path = fs::temp_directory_path() / "level_document_saved.kvl";
   LevelDocument doc;
   doc.Do(MoveItem(doc, {ItemKind::Dot, 1}, 1, 0));
-  EXPECT_EQ(doc.UndoName(), "p1 verschieben");
+  EXPECT_EQ(doc.UndoName(), "Punkt 1 verschieben");
   ASSERT_TRUE(doc.Save(path.string()));
   EXPECT_FALSE(doc.Modified());
   doc.Undo();
   EXPECT_TRUE(doc.Modified());
-  EXPECT_EQ(doc.RedoName(), "p1 verschieben");
+  EXPECT_EQ(doc.RedoName(), "Punkt 1 verschieben");
   doc.Redo();
   EXPECT_FALSE(doc.Modified());
   // A new edit after undoing past the save leaves the saved state out of reach.
@@ -251,25 +253,111 @@ TEST(LevelDocument, RemembersWhetherItMatchesTheSavedFile) {
   doc.Do(MoveItem(doc, {ItemKind::Dot, 2}, 1, 0));
   doc.Undo();
   EXPECT_TRUE(doc.Modified());
-  EXPECT_EQ(doc.RedoName(), "p2 verschieben");
+  EXPECT_EQ(doc.RedoName(), "Punkt 2 verschieben");
   fs::remove(path);
 }
 
-TEST(LevelDocument, NamesTheItemOfEveryLine) {
+TEST(LevelDocument, NamesTheItemOfEveryLineInGermanAndAsTheFileDoes) {
   const struct {
     int line;
     const char* item;
-  } cases[] = {{0, "Shape5"},     {51, "Shape17"},     {52, "p1"},        {95, "p22"},
-               {96, "Spieler"},   {99, "Falle"},       {101, "Gegner 1"}, {102, "Shape18"},
-               {153, "Shape30"},  {154, "Gegner 2"},   {168, "blo6"},     {169, "Krokodil"},
-               {173, "Krokodil"}, {176, "Extraleben"}, {177, "Schlange"}, {185, "Teleporter 2"},
-               {189, "Falle 2"}};
+    const char* file;
+  } cases[] = {
+      {0, "Wand 1", "Shape5"},         {51, "Wand 13", "Shape17"},  {52, "Punkt 1", "p1"},
+      {95, "Punkt 22", "p22"},         {96, "Spieler", ""},         {99, "Falle", "tf"},
+      {101, "Gegner 1", ""},           {102, "Wand 14", "Shape18"}, {153, "Wand 26", "Shape30"},
+      {154, "Gegner 2", ""},           {168, "Block 6", "blo6"},    {169, "Krokodil", ""},
+      {173, "Krokodil", ""},           {176, "Extraleben", "l"},    {177, "Schlange", ""},
+      {185, "Teleporter 2", "Image2"}, {189, "Falle 2", "tf2"}};
   for (const auto& c : cases) {
     const auto item = ItemOfLine(c.line);
     ASSERT_TRUE(item) << c.line;
     EXPECT_EQ(ItemName(*item), c.item) << c.line;
+    EXPECT_EQ(ItemFileName(*item), c.file) << c.line;
   }
   EXPECT_FALSE(ItemOfLine(190));
+}
+
+TEST(LevelDocument, LabelsTheValuesOfEachKindOfItem) {
+  using V = std::vector<std::optional<std::int32_t>>;
+  const struct {
+    ItemRef item;
+    V values;
+    const char* text;
+  } cases[] = {
+      {{ItemKind::Wall, 6}, {232, 170, 100, 17}, "x 232, y 170, Breite 100, Höhe 17"},
+      {{ItemKind::Dot, 3}, {40, std::nullopt}, "x 40, y ?"},
+      {{ItemKind::Crocodile, 0}, {100, 20, 20, 255}, "x 100, y 20, Weg 20 … 255"},
+      {{ItemKind::Snake, 0}, {450, 290, 20, 290}, "x 450, y 290, Weg 20 … 290"},
+      {{ItemKind::Pad, 2}, {424, 216}, "x 424, y 216"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DescribeValues(c.item, c.values), c.text);
+}
+
+// Whatever belongs in the playfield stops at its edge, however far it is dragged or nudged;
+// a wall may go on into the border and beyond.
+TEST(LevelDocument, MovesStopAtTheFieldsEdge) {
+  const LevelDocument doc;
+  const struct {
+    ItemRef item;
+    std::int32_t dx, dy;
+  } cases[] = {
+      {{ItemKind::Dot, 1}, -1000, 0},     {{ItemKind::Dot, 1}, 1000, 0},
+      {{ItemKind::Player, 0}, 0, 1000},   {{ItemKind::Trap, 0}, 0, -1000},
+      {{ItemKind::Block, 6}, 1000, 1000}, {{ItemKind::Enemy1, 0}, -1000, -1000},
+  };
+  const Rect& field = kvl::kPlayfield;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(ItemName(c.item) + " by " + std::to_string(c.dx) + ", " + std::to_string(c.dy));
+    LevelDocument moved = LevelDocument::FromBytes(doc.Bytes());
+    moved.Do(MoveItem(moved, c.item, c.dx, c.dy));
+    const Rect r = *moved.Bounds(c.item);
+    if (c.dx < 0) {
+      EXPECT_EQ(r.Left, field.Left);
+    }
+    if (c.dx > 0) {
+      EXPECT_EQ(r.Right(), field.Right());
+    }
+    if (c.dy < 0) {
+      EXPECT_EQ(r.Top, field.Top);
+    }
+    if (c.dy > 0) {
+      EXPECT_EQ(r.Bottom(), field.Bottom());
+    }
+  }
+  LevelDocument walls;
+  walls.Do(MoveItem(walls, {ItemKind::Wall, 5}, 1000, 0));
+  EXPECT_EQ(walls.Bounds({ItemKind::Wall, 5})->Left, 232 + 1000);
+}
+
+// A line the loader cannot read is laid out as 0: the item is where the picture shows it, and a
+// move writes a number there.
+TEST(LevelDocument, AnItemWithALineThatDoesNotLoadIsWhereThePictureShowsIt) {
+  LevelDocument doc;
+  doc.Do({"kaputt", {{LevelWallLine(5) + 1, "abc"}}});
+  EXPECT_EQ(*doc.Bounds({ItemKind::Wall, 5}), (Rect{232, 0, 100, 17}));
+  doc.Do(MoveItem(doc, {ItemKind::Wall, 5}, 0, 30));
+  EXPECT_EQ(doc.Line(LevelWallLine(5) + 1), "30");
+}
+
+// A new level shows every item it has: in the playfield, none parked out of reach.
+TEST(LevelDocument, ANewLevelHasEveryItemInThePlayfield) {
+  const LevelDocument doc;
+  const Rect& field = kvl::kPlayfield;
+  for (const ItemRef& item : AllItems()) {
+    if (!doc.Exists(item)) continue;
+    if (item.kind == ItemKind::Wall && IsParkedWall(*doc.Bounds(item))) continue;
+    SCOPED_TRACE(ItemName(item));
+    const Rect r = *doc.Bounds(item);
+    EXPECT_TRUE(r.Left >= field.Left && r.Top >= field.Top && r.Right() <= field.Right() &&
+                r.Bottom() <= field.Bottom());
+  }
+  const kvl::CheckReport report = kvl::CheckLevelText(doc.Bytes());
+  EXPECT_TRUE(report.Sound());
+  for (const kvl::Finding& f : report.findings) {
+    if (f.item == "trap tf" || f.item.starts_with("blo")) ADD_FAILURE() << f.text;
+  }
+  EXPECT_TRUE(report.contents.ends_with(", 1 trap")) << report.contents;
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 # SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# kvl's exit codes: 0 for sound levels and finished replays, 1 for faults and files that cannot be
-# read, 2 for a wrong command line or a bad line in a key script.
+# kvl's exit codes: 0 for sound levels and replays that win, 1 for faults and files that cannot be
+# read, 2 for a wrong command line or a bad line in a key script, 3 for a replay that does not win.
 # Usage: kvl_exit_codes.sh KVL DATA_DIR
 kvl=$1
 data=$2
@@ -43,10 +43,13 @@ expect 1 render "$work/bad.kvl" -o "$work/bad.png"
 
 printf '# two keys\n3 Right\n\n9 Down  # then down\n' >"$work/good.keys"
 printf '3 Right\n5 Sideways\n' >"$work/bad.keys"
-expect 0 play "$data/lev1.kvl" "$work/good.keys" --until-tick 20 --png "$work/end.png" --json
+# Two keys do not win lev1: the run ends at tick 20 with exit code 3; the shipped keys win it.
+expect 3 play "$data/lev1.kvl" "$work/good.keys" --until-tick 20 --png "$work/end.png" --json
 grep -q '"won":false,"ended":"until tick","tick":20,' "$work/out" ||
   { echo "play --json did not end at tick 20:"; cat "$work/out"; failed=1; }
 [ -s "$work/end.png" ] || { echo "play wrote no image"; failed=1; }
+expect 0 play "$data/lev1.kvl" "$data/solutions/lev1.keys"
+expect 3 play "$data/lev1.kvl" "$work/good.keys"
 expect 2 play "$data/lev1.kvl" "$work/bad.keys"
 grep -q "bad.keys:2: unknown key 'Sideways'" "$work/out" ||
   { echo "no unknown key on line 2:"; cat "$work/out"; failed=1; }
@@ -56,4 +59,7 @@ expect 2 play "$data/lev1.kvl"
 expect 2 play "$data/lev1.kvl" "$work/good.keys" --until-tick soon
 expect 2 solve "$data/lev1.kvl"
 expect 2 soak
+expect 0 --help
+expect 0 --version
+grep -qx 'kvl [0-9][0-9.]*' "$work/out" || { echo "kvl --version: $(cat "$work/out")"; failed=1; }
 exit $failed

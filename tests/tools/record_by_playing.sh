@@ -43,7 +43,9 @@ grep -Eq '^phase Timer5 [0-9]+$' "$recording" || fail "no phase of Timer5 in the
 ! grep -q '^phase bi' "$recording" || fail "a phase of bi in a level without pads"
 pause=$(grep -v '^#' "$recording" | awk '$2 == "P" {t[n++] = $1} END {print t[1] - t[0]}')
 [ "$pause" -ge 12 ] && [ "$pause" -le 20 ] || fail "the pause lasted $pause ticks"
-"$kvl" play "$data/lev1.kvl" "$recording" --json >"$work/replay.json" ||
-  fail "kvl play does not take the recording"
+# Five keys do not win lev1: kvl play says so with its exit code 3.
+status=0
+"$kvl" play "$data/lev1.kvl" "$recording" --json >"$work/replay.json" || status=$?
+[ "$status" -eq 3 ] || fail "kvl play does not take the recording (exit $status)"
 grep -q '"keys_played":5,"keys_total":5,' "$work/replay.json" ||
   fail "the replay did not play the five keys: $(cat "$work/replay.json")"

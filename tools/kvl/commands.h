@@ -13,6 +13,7 @@ namespace korvalo::kvl {
 inline constexpr int kExitSound = 0;   // done; every file sound
 inline constexpr int kExitFaulty = 1;  // a level with faults, a file that cannot be read or written
 inline constexpr int kExitUsage = 2;   // a wrong command line or a bad line in a key script
+inline constexpr int kExitNotWon = 3;  // kvl play: the keys ran to their end without winning
 
 // A wrong command line; what() says what is wrong, kvl adds its usage.
 class UsageError : public std::runtime_error {

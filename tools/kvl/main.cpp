@@ -17,6 +17,7 @@
 #include "levels/level_render.h"
 #include "levels/line_names.h"
 #include "render/fonts.h"
+#include "render/program_start.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ constexpr const char* kUsageText =
     "       kvl play LEVEL SCRIPT [--until-tick N] [--png OUT.png] [--json]\n"
     "       kvl solve LEVEL -o OUT.keys [--tries N] [--seed S] [--beam W] [--quiet] ...\n"
     "       kvl soak LEVEL... [--hours H] [--seed S] [--blind] [--chaos]\n"
+    "       kvl --help | --version\n"
     "\n"
     "check   reports every line the game's loader would stop on and every design fault:\n"
     "        a dot that can never be eaten, a start in a wall, a trap or a block, a crocodile\n"
@@ -46,8 +48,11 @@ constexpr const char* kUsageText =
     "        Up Down Home End PageUp PageDown P C F5, any letter or digit. The run ends when\n"
     "        the level is won, the game is over, or at tick N (default: the last key's tick\n"
     "        plus 600), and prints the end: as text, or as one JSON object with --json.\n"
-    "        --png writes the window as the player saw it at the end. Exit 0 after a run,\n"
-    "        1 when LEVEL cannot be laid out or a file cannot be read or written.\n"
+    "        'score 220 (the row shows 192)': the game's score, and the number its score row\n"
+    "        shows, which counts toward the score one point at a time and so lags behind.\n"
+    "        --png writes the window as the player saw it at the end. Exit 0 when the keys\n"
+    "        win the level, 3 when the run ends otherwise (game over, tick N reached), 1 when\n"
+    "        LEVEL cannot be laid out or a file cannot be read or written.\n"
     "solve   searches a key script that wins LEVEL without losing a life or taking the extra\n"
     "        life: a beam search of W game states (default 300) over the replayed game, tick\n"
     "        by tick, trying the seeds S, S+1, ... (each another order of the dots; default\n"
@@ -59,7 +64,8 @@ constexpr const char* kUsageText =
     "        --chaos also clicks the menu and types into the cheat console (codes, commands,\n"
     "        wrong texts) over many games, and shows the resident memory every 10 minutes;\n"
     "        exit 1 if the game throws or shows a message a sound game never shows.\n"
-    "Exit 2 on a usage error or a bad line in a key script.\n";
+    "Exit 2 on a usage error or a bad line in a key script.\n"
+    "--version prints kvl's version.\n";
 
 int Usage(const std::string& why) {
   if (!why.empty()) std::cerr << "kvl: " << why << "\n";
@@ -155,6 +161,10 @@ int main(int argc, char** argv) {
   const std::vector<std::string> rest(args.begin() + 1, args.end());
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << kUsageText;
+    return kSound;
+  }
+  if (command == "--version") {
+    std::cout << "kvl " << korvalo::ProgramVersion() << "\n";
     return kSound;
   }
   for (const Command& c : kCommands) {

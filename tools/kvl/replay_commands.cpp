@@ -120,7 +120,7 @@ int PlayCommand(const std::vector<std::string>& argv) {
   }
   std::cout << (args.Flag("--json") ? PlayResultJson(result) + "\n"
                                     : PlayResultText(level, result));
-  return kExitSound;
+  return result.end == PlayEnd::Won ? kExitSound : kExitNotWon;
 }
 
 // The search's settings as options of `kvl solve`, to read them and to write them down.
