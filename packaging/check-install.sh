@@ -21,32 +21,32 @@ fail() {
 }
 
 expected=(
-  bin/korvalo2 bin/korvalo2-editor bin/kvl
+  games/korvalo2 games/korvalo2-editor games/kvl
   share/korvalo2/ding.wav share/korvalo2/art/player.xpm
   "share/applications/$app_id.desktop" "share/applications/$app_id.Editor.desktop"
   "share/metainfo/$app_id.metainfo.xml"
   share/icons/hicolor/scalable/apps/korvalo2.svg
   share/man/man6/korvalo2.6.gz share/man/man6/korvalo2-editor.6.gz share/man/man6/kvl.6.gz
-  share/doc/korvalo2/copyright
+  share/doc/korvalo2/copyright share/doc/korvalo2/changelog.gz
 )
-for n in $(seq 1 10); do expected+=("share/korvalo2/lev$n.kvl"); done
+for n in $(seq 1 10); do expected+=("share/korvalo2/lev$n.kvl" "share/korvalo2/lev$n.keys"); done
 for size in 16 32 48 64 128 256; do expected+=("share/icons/hicolor/${size}x$size/apps/korvalo2.png"); done
 for file in "${expected[@]}"; do
   [ -f "$root/$file" ] || fail "$file is not installed"
 done
 for program in korvalo2 korvalo2-editor kvl; do
-  [ -x "$root/bin/$program" ] || fail "bin/$program is not executable"
+  [ -x "$root/games/$program" ] || fail "games/$program is not executable"
 done
 
 # The game looks for its data in ../share/korvalo2 beside its binary.
-[ -f "$root/bin/../share/korvalo2/lev1.kvl" ] || fail "no lev1.kvl in bin/../share/korvalo2"
+[ -f "$root/games/../share/korvalo2/lev1.kvl" ] || fail "no lev1.kvl in games/../share/korvalo2"
 
 # Each launcher starts a program that is installed and shows an icon that is installed.
 for desktop in "$root/share/applications/$app_id.desktop" \
                "$root/share/applications/$app_id.Editor.desktop"; do
   exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
   icon_name=$(sed -n 's/^Icon=//p' "$desktop")
-  [ -x "$root/bin/$exec_name" ] || fail "a launcher starts '$exec_name', which is not in bin/"
+  [ -x "$root/games/$exec_name" ] || fail "a launcher starts '$exec_name', which is not in games/"
   [ -n "$(find "$root/share/icons/hicolor" -name "$icon_name.png")" ] ||
     fail "the launcher's icon '$icon_name' is not in the hicolor theme"
 done
@@ -61,7 +61,14 @@ for png in "$root"/share/icons/hicolor/*x*/apps/korvalo2.png; do
 done
 
 # The installed checker runs and finds the shipped levels sound.
-"$root/bin/kvl" check "$root"/share/korvalo2/lev*.kvl >"$stage/kvl.log" ||
+"$root/games/kvl" check "$root"/share/korvalo2/lev*.kvl >"$stage/kvl.log" ||
   { cat "$stage/kvl.log"; fail "kvl check of the installed levels"; }
+
+# Each installed solution wins its installed level.
+for n in $(seq 1 10); do
+  "$root/games/kvl" play "$root/share/korvalo2/lev$n.kvl" "$root/share/korvalo2/lev$n.keys" \
+    >"$stage/play.log" 2>&1 || true
+  grep -q ': won at tick' "$stage/play.log" || { cat "$stage/play.log"; fail "lev$n.keys does not win lev$n.kvl"; }
+done
 
 exit $failed

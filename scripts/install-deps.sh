@@ -16,7 +16,7 @@ packages=(
   sox
   clang libclang-rt-dev llvm
   fonts-liberation2 fonts-dejavu-core fonts-wine
-  appstream desktop-file-utils dpkg-dev groff-base
+  appstream desktop-file-utils dpkg-dev groff-base lintian
   reuse
 )
 

@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include <QActionGroup>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -139,17 +140,31 @@ void MainWindow::ShowAtStart(std::optional<int> requestedScale) {
       requestedScale ? ViewSettings::Stored{requestedScale, false} : viewSettings_.Load();
   const int firstStart =
       FirstStartScale(screen()->availableGeometry().size(), menuBar()->sizeHint().height());
-  view_->SetScale(stored.scale.value_or(firstStart));
+  // The frame the platform gives the window, where it knows one before the window shows, counts
+  // in what fits.
+  create();
+  chosenScale_ = stored.scale.value_or(firstStart);
+  // A size kept from a larger screen starts at the largest one this screen holds, and stays kept
+  // for the larger screen; a size asked for on the command line is taken as it is.
+  view_->SetScale(requestedScale ? chosenScale_ : LargestFitting(chosenScale_));
   if (stored.fullScreen) {
     ApplyFullScreen(true);
   } else {
     KeepOnScreen();
     show();
+    // The frame a window gets as it shows counts as well.
+    KeepOnScreen();
   }
   SyncViewMenu();
 }
 
+int MainWindow::LargestFitting(int scale) const {
+  while (scale > 1 && !Fits(scale)) --scale;
+  return scale;
+}
+
 void MainWindow::ChooseScale(int scale) {
+  chosenScale_ = scale;
   ApplyFullScreen(false);
   view_->SetScale(scale);
   KeepOnScreen();
@@ -189,16 +204,24 @@ void MainWindow::ApplyFullScreen(bool on) {
 void MainWindow::KeepOnScreen() {
   if (view_->Filling()) return;
   layout()->activate();  // the window takes the view's new size now
-  const QRect free = screen()->availableGeometry();
   const QRect frame = frameGeometry();
-  const QPoint inside(
-      std::max(free.left(), std::min(frame.left(), free.left() + free.width() - frame.width())),
-      std::max(free.top(), std::min(frame.top(), free.top() + free.height() - frame.height())));
+  // Standing elsewhere than it was last put, the window was moved by the player: that place is
+  // the one to come back to, whatever size pushed it aside before.
+  if (!placedAt_ || frame.topLeft() != *placedAt_) playersPlace_ = frame.topLeft();
+  // On the screen where the player put it, even when a size larger than that screen reaches
+  // further onto the screen beside it.
+  const QScreen* home = QGuiApplication::screenAt(playersPlace_);
+  const QRect free = (home != nullptr ? home : screen())->availableGeometry();
+  const QPoint inside(std::max(free.left(), std::min(playersPlace_.x(),
+                                                     free.left() + free.width() - frame.width())),
+                      std::max(free.top(), std::min(playersPlace_.y(),
+                                                    free.top() + free.height() - frame.height())));
   if (inside != frame.topLeft()) move(inside);
+  placedAt_ = inside;
 }
 
 void MainWindow::SaveView() {
-  viewSettings_.Save({view_->Scale(), view_->Filling()});
+  viewSettings_.Save({chosenScale_, view_->Filling()});
 }
 
 QAction* MainWindow::ActionOf(const TMenuItem& item) const {

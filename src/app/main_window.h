@@ -64,8 +64,11 @@ class MainWindow : public QMainWindow {
   void SaveView();
   // Full screen on or off, without keeping it.
   void ApplyFullScreen(bool on);
-  // A window grown past the screen's free area is moved back into it as far as it can go.
+  // The window lies within the screen's free area as far as it can, and as near as it can to
+  // where the player last put it.
   void KeepOnScreen();
+  // `scale`, or the largest size below it that the screen holds; 1 when none does.
+  int LargestFitting(int scale) const;
 
   TForm1& form_;
   Host& host_;
@@ -77,6 +80,11 @@ class MainWindow : public QMainWindow {
   QAction* fullScreenAction_ = nullptr;
   // Where the window stood before full screen, to go back there.
   QPoint windowedPlace_;
+  // The size the player chose, kept for the next start even while this screen shows a smaller one.
+  int chosenScale_ = 1;
+  // Where the player put the window, and where it was last put to keep it on the screen.
+  QPoint playersPlace_;
+  std::optional<QPoint> placedAt_;
 };
 
 }  // namespace korvalo

@@ -13,10 +13,13 @@
 
 #include "app/game_app.h"
 #include "app/game_view.h"
+#include "app/screen_fit.h"
 #include "app/view_settings.h"
 
 namespace korvalo {
 namespace {
+
+using testing::SizeAtStart;
 
 // The game's settings file in a folder of its own; each App is one run of the game on it.
 struct SettingsFile {
@@ -81,8 +84,9 @@ TEST(ViewMenu, ASizeFromTheMenuSizesTheWindowAtOnceAndComesBackAtTheNextStart) {
       }
     }
     App next(settings);
-    EXPECT_EQ(next.View()->size(), ClientAt(scale)) << scale << "× at the next start";
-    EXPECT_TRUE(next.Window().SizeAction(scale)->isChecked());
+    const int shown = SizeAtStart(next.Window(), scale);
+    EXPECT_EQ(next.View()->size(), ClientAt(shown)) << scale << "× at the next start";
+    EXPECT_TRUE(next.Window().SizeAction(shown)->isChecked());
   }
 }
 
@@ -95,7 +99,7 @@ TEST(ViewMenu, TheScaleAskedForOnTheCommandLineWinsForItsRunAndAChoiceInItIsKept
     App(settings, 5).Window().SizeAction(4)->trigger();
   }
   App next(settings);
-  EXPECT_EQ(next.View()->size(), ClientAt(4));
+  EXPECT_EQ(next.View()->size(), ClientAt(SizeAtStart(next.Window(), 4)));
 }
 
 // A stored value that cannot be used is left aside: the size of a first start, no full screen.
@@ -118,7 +122,7 @@ TEST(ViewMenu, AStoredValueIsUsedOnlyWhenItIsASizeOrATruthValue) {
     SettingsFile settings;
     settings.Write(c.text);
     App run(settings);
-    EXPECT_EQ(run.View()->Scale(), c.scale) << c.text;
+    EXPECT_EQ(run.View()->Scale(), SizeAtStart(run.Window(), c.scale)) << c.text;
     EXPECT_EQ(run.View()->Filling(), c.fullScreen) << c.text;
   }
 }
@@ -156,7 +160,7 @@ TEST(ViewMenu, SizesLargerThanTheScreenAreMarkedAndStaySelectable) {
   SettingsFile settings;
   App run(settings);
   MainWindow& w = run.Window();
-  ASSERT_LT(w.screen()->availableGeometry().width(), 4 * 565) << "a screen too wide for this test";
+  ASSERT_FALSE(w.Fits(4)) << "a screen too large for this test";
   EXPECT_EQ(w.SizeAction(1)->text(), "Größe 1×");
   EXPECT_EQ(w.SizeAction(4)->text(), "Größe 4×\tpasst nicht auf den Bildschirm");
   w.SizeAction(4)->trigger();
@@ -261,7 +265,7 @@ TEST(ViewMenu, FullScreenComesBackAtTheNextStartAndASizeLeavesIt) {
   EXPECT_EQ(w.minimumSize(), w.maximumSize());
   App next(settings);
   EXPECT_FALSE(next.View()->Filling());
-  EXPECT_EQ(next.View()->size(), ClientAt(2));
+  EXPECT_EQ(next.View()->size(), ClientAt(SizeAtStart(next.Window(), 2)));
 }
 
 }  // namespace
