@@ -3,6 +3,7 @@
 
 #include "app/game_view.h"
 
+#include <QEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,9 +14,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "app/startup_clock.h"
 #include "game/form1.h"
+#include "render/blit.h"
 #include "render/surface.h"
 #include "render/window_composer.h"
 
@@ -55,6 +59,21 @@ QRect ScaledOutward(const QRect& r, qreal factor) {
   return QRectF(QPointF(r.topLeft()) * factor, QSizeF(r.size()) * factor).toAlignedRect();
 }
 
+// The image the painter draws into, when it is one that takes the surface's pixels as they are
+// and the painter maps the picture onto it by a whole number of pixels; `corner` is then where the
+// painter's origin lies in it. Else none: a grab into a pixmap, a screen of 16-bit colour.
+QImage* StraightTarget(QPainter& p, QPoint& corner) {
+  QPaintDevice* device = p.paintEngine()->paintDevice();
+  if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  if (!TakesOpaquePixelsAsTheyAre(image->format())) return nullptr;
+  const QTransform t = p.deviceTransform();
+  if (t.type() > QTransform::TxTranslate) return nullptr;
+  corner = QPoint(static_cast<int>(std::lround(t.dx())), static_cast<int>(std::lround(t.dy())));
+  if (QPointF(corner) != QPointF(t.dx(), t.dy())) return nullptr;
+  return image;
+}
+
 }  // namespace
 
 GameView::GameView(const TForm1& form, Surface& surface, QWidget* parent)
@@ -62,7 +81,40 @@ GameView::GameView(const TForm1& form, Surface& surface, QWidget* parent)
   FitSize();
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  surface_.OnDirty = [this](const QRect& area) { update(ViewAreaOf(area)); };
+  surface_.OnDirty = [this](const QRect& area) { NoteChanged(area); };
+}
+
+// A tick changes the window in a dozen small areas. Each `update()` costs the toolkit more than
+// painting the area, so the first change of a batch asks for the repaint and the rest are merged
+// here, to be handed over in one region when the window's repaint request comes round.
+void GameView::NoteChanged(const QRect& gameArea) {
+  // A hidden view is painted whole when it shows again.
+  if (!isVisible() || !updatesEnabled()) return;
+  if (watchedWindow_ != window()) {
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = window();
+    watchedWindow_->installEventFilter(this);
+  }
+  if (changed_.isEmpty()) update(ViewAreaOf(gameArea));
+  changed_ += gameArea;
+}
+
+void GameView::HandOverChanges() {
+  if (changed_.isEmpty()) return;
+  const QRegion changed = std::exchange(changed_, QRegion());
+  // One game pixel on one screen pixel, at the view's corner: the region as it is.
+  if (ViewAreaOf(kGameRect) == kGameRect) {
+    update(changed);
+    return;
+  }
+  QRegion onView;
+  for (const QRect& area : changed) onView += ViewAreaOf(area);
+  update(onView);
+}
+
+bool GameView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watchedWindow_ && event->type() == QEvent::UpdateRequest) HandOverChanges();
+  return QWidget::eventFilter(watched, event);
 }
 
 void GameView::SetScale(int scale) {
@@ -133,29 +185,28 @@ void GameView::paintEvent(QPaintEvent* event) {
   // From here on one unit is one device pixel, so an enlarged block lands exactly on the grid.
   p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
 
-  std::vector<QRect> gameAreas;
+  const QRect picture(QPoint(0, 0), kGameRect.size() * block);
+  onPicture_.clear();
+  gameAreas_.clear();
   for (const QRect& area : event->region()) {
-    const QRect onDevice = ScaledOutward(area, ratio).translated(-origin);
-    const QRect inGame = DividedOutward(onDevice, block) & kGameRect;
-    if (!inGame.isEmpty()) gameAreas.push_back(inGame);
+    const QRect onDevice = ScaledOutward(area, ratio).translated(-origin) & picture;
+    if (onDevice.isEmpty()) continue;
+    onPicture_.push_back(onDevice);
+    gameAreas_.push_back(DividedOutward(onDevice, block));
   }
   // Black around the picture: in full screen, and beside it where the screen's pixel ratio is
   // not whole.
-  const QRect picture(origin, kGameRect.size() * block);
-  const QRegion around = QRegion(QRect(QPoint(0, 0), device)) - picture;
-  for (const QRect& r : around) p.fillRect(r, Qt::black);
+  const QRect wholeView(QPoint(0, 0), device);
+  if (!picture.translated(origin).contains(wholeView)) {
+    const QRegion around = QRegion(wholeView) - picture.translated(origin);
+    for (const QRect& r : around) p.fillRect(r, Qt::black);
+  }
   p.translate(origin);
-  if (block == 1) {
-    // One screen pixel per game pixel: composed straight onto the screen, with no second copy of
-    // the window in memory.
-    for (const QRect& area : gameAreas) ComposeWindow(p, form_, surface_, area);
+  QPoint corner;
+  if (QImage* screen = StraightTarget(p, corner)) {
+    PaintStraight(p, *screen, corner, block);
   } else {
-    if (frame_.isNull()) frame_ = QImage(kGameRect.size(), QImage::Format_RGB32);
-    {
-      QPainter framePainter(&frame_);
-      for (const QRect& area : gameAreas) ComposeWindow(framePainter, form_, surface_, area);
-    }
-    for (const QRect& area : gameAreas) Present(p, area, block);
+    PaintThroughPainter(p, block);
   }
 
   // Moved to a screen of another density: take the size that fits it.
@@ -168,10 +219,10 @@ void GameView::paintEvent(QPaintEvent* event) {
 
   if (std::FILE* log = PerfLog()) {
     long long pixels = 0;
-    for (const QRect& area : gameAreas)
+    for (const QRect& area : gameAreas_)
       pixels += static_cast<long long>(area.width()) * area.height();
     std::fprintf(log, "paint %lld %zu %lld\n", static_cast<long long>(BootTimeMicroseconds()),
-                 gameAreas.size(), pixels);
+                 gameAreas_.size(), pixels);
   }
 
   if (!firstFramePainted_) {
@@ -184,8 +235,63 @@ void GameView::paintEvent(QPaintEvent* event) {
   }
 }
 
+void GameView::PaintThroughPainter(QPainter& p, int block) {
+  if (block == 1) {
+    // One screen pixel per game pixel: composed straight onto the screen, with no second copy of
+    // the window in memory.
+    for (const QRect& area : gameAreas_) ComposeWindow(p, form_, surface_, area);
+    return;
+  }
+  if (frame_.isNull()) frame_ = QImage(kGameRect.size(), QImage::Format_RGB32);
+  {
+    QPainter framePainter(&frame_);
+    for (const QRect& area : gameAreas_) ComposeWindow(framePainter, form_, surface_, area);
+  }
+  for (const QRect& area : gameAreas_) Present(p, area, block);
+}
+
+// Most areas show nothing but the surface (the sprites move on it): their rows are copied, each
+// pixel as it is, with no painter state, clipping or image conversion per area. The strip, the
+// cover and the beam bar lie above the surface and are composed as ever.
+void GameView::PaintStraight(QPainter& p, QImage& screen, QPoint corner, int block) {
+  if (block == 1) {
+    for (std::size_t i = 0; i < gameAreas_.size(); ++i) {
+      const QRect& area = gameAreas_[i];
+      if (ShowsSurfaceOnly(form_, area)) {
+        CopyEnlarged(surface_.Image(), 1, corner, screen, area.translated(corner));
+      } else {
+        ComposeWindow(p, form_, surface_, area);
+      }
+    }
+    return;
+  }
+  if (frame_.isNull()) frame_ = QImage(kGameRect.size(), QImage::Format_RGB32);
+  std::optional<QPainter> framePainter;
+  for (std::size_t i = 0; i < gameAreas_.size(); ++i) {
+    const QRect& area = gameAreas_[i];
+    const bool surfaceOnly = ShowsSurfaceOnly(form_, area);
+    if (!surfaceOnly) {
+      if (!framePainter) framePainter.emplace(&frame_);
+      ComposeWindow(*framePainter, form_, surface_, area);
+    }
+    CopyEnlarged(surfaceOnly ? surface_.Image() : frame_, block, corner, screen,
+                 onPicture_[i].translated(corner));
+  }
+}
+
 void GameView::Present(QPainter& p, const QRect& gameArea, int block) {
   p.drawImage(gameArea.topLeft() * block, Enlarged(frame_, gameArea, block));
+}
+
+void SendFramesThroughTheSocket() {
+  constexpr const char* kVariable = "QT_XCB_NO_MITSHM";
+  const QByteArray own = qgetenv(kVariable);
+  if (own.isNull()) {
+    qputenv(kVariable, "1");
+  } else if (own == "0") {
+    // Qt turns shared memory off whenever the variable is set, whatever its value.
+    qunsetenv(kVariable);
+  }
 }
 
 std::optional<int> ParseScale(std::string_view text) {

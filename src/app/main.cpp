@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
   // for a global menu bar would also connect to the session bus, or start one, before the
   // first frame.
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+  korvalo::SendFramesThroughTheSocket();
   QApplication app(argc, argv);
   // How the desktop ties the window to the installed launcher and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.korvalo.Korvalo2"));

@@ -5,15 +5,20 @@
 // nothing at all while nothing changes.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QObject>
 #include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <string>
 #include <vector>
 
 #include "app/game_app.h"
 #include "app/game_view.h"
+#include "app/main_window.h"
+#include "render/window_composer.h"
 
 namespace korvalo {
 namespace {
@@ -38,8 +43,8 @@ class PaintCounter : public QObject {
 };
 
 struct RunningLevel {
-  RunningLevel()
-      : app({"T", std::string(KORVALO_GAME_DATA_DIR) + "/lev1.kvl"},
+  explicit RunningLevel(const std::string& level = "lev1.kvl")
+      : app({"T", std::string(KORVALO_GAME_DATA_DIR) + "/" + level},
             std::make_unique<MemoryHighScoreStore>()) {
     app.Window().show();
     QTest::qWait(300);  // the first full frame and the level's start are past
@@ -74,6 +79,109 @@ TEST(Presentation, APausedLevelPaintsNothing) {
   PaintCounter counter(level.View());
   QTest::qWait(1500);
   EXPECT_TRUE(counter.areas.empty()) << counter.areas.size() << " paints of an unchanged window";
+}
+
+// Lets the window handle each of its repaint requests at once, then compares what the window shows
+// with the window composed afresh from the game. Between two requests nothing else runs, so every
+// change of the game must be on the screen, exactly, pixel for pixel.
+class ShownFrameChecker : public QObject {
+ public:
+  explicit ShownFrameChecker(GameApp& app) : app_(app) { app.Window().installEventFilter(this); }
+  int frames = 0;
+  int wrongFrames = 0;
+  std::string firstWrong;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::UpdateRequest || handling_) return false;
+    handling_ = true;
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(watched, &request);  // every filter and the window, as ever
+    handling_ = false;
+    Compare();
+    return true;
+  }
+
+ private:
+  void Compare() {
+    GameView* view = app_.Window().View();
+    QWidget* window = view->window();
+    const QImage whole = QGuiApplication::primaryScreen()
+                             ->grabWindow(window->winId())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    const QImage shown = whole.copy(QRect(view->mapTo(window, QPoint(0, 0)), view->size()));
+    const QImage game = ComposeWindowImage(app_.Form(), app_.GetSurface());
+    const int block = view->Scale();
+    ++frames;
+    for (int y = 0; y < shown.height(); ++y) {
+      const auto* seen = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+      const auto* meant = reinterpret_cast<const QRgb*>(game.constScanLine(y / block));
+      for (int x = 0; x < shown.width(); ++x) {
+        if (seen[x] == meant[x / block]) continue;
+        if (wrongFrames++ == 0) {
+          firstWrong = "frame " + std::to_string(frames) + " at " + std::to_string(x) + "," +
+                       std::to_string(y);
+        }
+        return;
+      }
+    }
+  }
+
+  GameApp& app_;
+  bool handling_ = false;
+};
+
+// The screen's image is written straight from the surface where nothing lies above it: over many
+// frames of a busy level, moving, eating and counting, at one and at two screen pixels per game
+// pixel, what the window shows is the game exactly.
+TEST(Presentation, EveryFrameOnTheScreenIsTheGameExactly) {
+  for (int scale : {1, 2}) {
+    SCOPED_TRACE("scale " + std::to_string(scale));
+    RunningLevel level("lev10.kvl");
+    level.View()->SetScale(scale);
+    QTest::qWait(50);
+    ShownFrameChecker checker(level.app);
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right}) {
+      QTest::keyClick(level.View(), key);
+      QTest::qWait(900);
+    }
+    EXPECT_GE(checker.frames, 20) << "the level runs about ten frames a second";
+    EXPECT_EQ(checker.wrongFrames, 0) << checker.firstWrong;
+  }
+}
+
+// The frames go through the X server's socket unless the user has set Qt's own variable: "0" then
+// keeps shared memory, any other value leaves it off as Qt reads it.
+TEST(Presentation, SharedMemoryIsOffUnlessTheUserSaysOtherwise) {
+  constexpr const char* kVariable = "QT_XCB_NO_MITSHM";
+  struct Case {
+    const char* own;  // nullptr: not set
+    const char* after;
+  };
+  const Case cases[] = {{nullptr, "1"}, {"0", nullptr}, {"1", "1"}, {"", ""}, {"yes", "yes"}};
+  const QByteArray before = qgetenv(kVariable);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.own == nullptr ? "unset" : c.own);
+    if (c.own == nullptr) {
+      qunsetenv(kVariable);
+    } else {
+      qputenv(kVariable, c.own);
+    }
+    SendFramesThroughTheSocket();
+    const QByteArray after = qgetenv(kVariable);
+    if (c.after == nullptr) {
+      EXPECT_TRUE(after.isNull()) << after.constData();
+    } else {
+      EXPECT_FALSE(after.isNull());
+      EXPECT_EQ(after.toStdString(), c.after);
+    }
+  }
+  if (before.isNull()) {
+    qunsetenv(kVariable);
+  } else {
+    qputenv(kVariable, before);
+  }
 }
 
 }  // namespace
