@@ -86,7 +86,8 @@ GameView::GameView(const TForm1& form, Surface& surface, QWidget* parent)
 
 // A tick changes the window in a dozen small areas. Each `update()` costs the toolkit more than
 // painting the area, so the first change of a batch asks for the repaint and the rest are merged
-// here, to be handed over in one region when the window's repaint request comes round.
+// here, to be handed over in one region when the window's repaint request comes round (or, where
+// the toolkit repaints without one, at the next paint).
 void GameView::NoteChanged(const QRect& gameArea) {
   // A hidden view is painted whole when it shows again.
   if (!isVisible() || !updatesEnabled()) return;
@@ -176,6 +177,10 @@ QRect GameView::ViewAreaOf(const QRect& gameArea) const {
 }
 
 void GameView::paintEvent(QPaintEvent* event) {
+  // Changes that came while the toolkit held back a repaint (a window not yet exposed keeps its
+  // dirty areas and paints them when it is): this paint did not come through the window's
+  // repaint request, so they are handed over now, for the next one.
+  HandOverChanges();
   QPainter p(this);
   // The device actually painted: the screen's backing store, or an image when grabbed.
   const qreal ratio = p.paintEngine()->paintDevice()->devicePixelRatioF();

@@ -151,6 +151,22 @@ TEST(Presentation, EveryFrameOnTheScreenIsTheGameExactly) {
   }
 }
 
+// The window shows before the screen has exposed it; changes in between are held back by the
+// toolkit and painted with the first exposure. The changes after that must still reach the screen.
+TEST(Presentation, ChangesBeforeTheWindowIsExposedDoNotStopTheFramesAfter) {
+  GameApp app({"T", std::string(KORVALO_GAME_DATA_DIR) + "/lev10.kvl"},
+              std::make_unique<MemoryHighScoreStore>());
+  ShownFrameChecker checker(app);
+  app.Window().show();
+  for (int i = 0; i < 3; ++i) {
+    app.GetSurface().FillRect(Rect{10 * i, 10, 5, 5}, clBlack);
+    QCoreApplication::sendPostedEvents();
+  }
+  QTest::qWait(1500);
+  EXPECT_GE(checker.frames, 8) << "the level runs about ten frames a second";
+  EXPECT_EQ(checker.wrongFrames, 0) << checker.firstWrong;
+}
+
 // The frames go through the X server's socket unless the user has set Qt's own variable: "0" then
 // keeps shared memory, any other value leaves it off as Qt reads it.
 TEST(Presentation, SharedMemoryIsOffUnlessTheUserSaysOtherwise) {
