@@ -59,6 +59,26 @@ QRect ScaledOutward(const QRect& r, qreal factor) {
   return QRectF(QPointF(r.topLeft()) * factor, QSizeF(r.size()) * factor).toAlignedRect();
 }
 
+// Adds `area` to a list of rectangles, merged with any that it overlaps or touches so much that
+// their bounding rectangle is no larger than the two together: a sprite's old and new place, a
+// wall mended under it. Every pixel of the list stays in it; the region built from it then takes
+// a few rectangles instead of dozens, which is where the toolkit's time went.
+void AddMerged(std::vector<QRect>& rects, QRect area) {
+  const auto size = [](const QRect& r) { return static_cast<long long>(r.width()) * r.height(); };
+  for (std::size_t i = 0; i < rects.size();) {
+    const QRect both = rects[i] | area;
+    if (size(both) <= size(rects[i]) + size(area)) {
+      area = both;
+      rects[i] = rects.back();
+      rects.pop_back();
+      i = 0;  // the larger area may now take in one passed before
+    } else {
+      ++i;
+    }
+  }
+  rects.push_back(area);
+}
+
 // The image the painter draws into, when it is one that takes the surface's pixels as they are
 // and the painter maps the picture onto it by a whole number of pixels; `corner` is then where the
 // painter's origin lies in it. Else none: a grab into a pixmap, a screen of 16-bit colour.
@@ -96,20 +116,17 @@ void GameView::NoteChanged(const QRect& gameArea) {
     watchedWindow_ = window();
     watchedWindow_->installEventFilter(this);
   }
-  if (changed_.isEmpty()) update(ViewAreaOf(gameArea));
-  changed_ += gameArea;
+  if (changed_.empty()) update(ViewAreaOf(gameArea));
+  AddMerged(changed_, gameArea);
 }
 
 void GameView::HandOverChanges() {
-  if (changed_.isEmpty()) return;
-  const QRegion changed = std::exchange(changed_, QRegion());
-  // One game pixel on one screen pixel, at the view's corner: the region as it is.
-  if (ViewAreaOf(kGameRect) == kGameRect) {
-    update(changed);
-    return;
-  }
+  if (changed_.empty()) return;
+  // One game pixel on one screen pixel, at the view's corner: the areas as they are.
+  const bool asTheyAre = ViewAreaOf(kGameRect) == kGameRect;
   QRegion onView;
-  for (const QRect& area : changed) onView += ViewAreaOf(area);
+  for (const QRect& area : changed_) onView += asTheyAre ? area : ViewAreaOf(area);
+  changed_.clear();
   update(onView);
 }
 

@@ -77,8 +77,8 @@ class GameView : public QWidget {
   // The window at its own size, composed before it is enlarged; made with the first enlarged paint.
   QImage frame_;
   bool firstFramePainted_ = false;
-  // Areas of the game changed since the region was last handed to the toolkit.
-  QRegion changed_;
+  // Areas of the game changed since they were last handed to the toolkit, merged.
+  std::vector<QRect> changed_;
   // The window whose repaint requests come just before it repaints; watched for them.
   QPointer<QWidget> watchedWindow_;
   // Of the paint at hand: its parts of the picture in device pixels from the picture's corner,
