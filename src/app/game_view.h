@@ -87,11 +87,14 @@ class GameView : public QWidget {
   std::vector<QRect> gameAreas_;
 };
 
-// Before the application connects to an X display: the frames travel to the X server through its
-// socket, not through shared memory. The frames are small and the shared image costs a round trip
-// to the server before every paint. The user's own QT_XCB_NO_MITSHM stands: "0" keeps shared
-// memory, any other value turns it off as in every Qt program.
-void SendFramesThroughTheSocket();
+// Before the application connects to an X display: how the frames travel to the X server. At the
+// first two sizes through its socket: the frames are small, and a shared image costs a round trip
+// to the server before every paint. From kSharedFramesFromScale on, asked for at start, through
+// shared memory, the platform's default: there the pixels are many. The user's own
+// QT_XCB_NO_MITSHM stands: "0" keeps shared memory, any other value turns it off as in every Qt
+// program.
+inline constexpr int kSharedFramesFromScale = 3;
+void ChooseFrameTransport(std::optional<int> requestedScale);
 
 // The largest enlargement the player may ask for.
 inline constexpr int kMaxScale = 8;

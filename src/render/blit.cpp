@@ -75,7 +75,13 @@ void CopyEnlarged(const QImage& from, int block, QPoint origin, QImage& to, cons
     } else if (y > inside.top() && (y - 1 - origin.y()) / block == fromRow) {
       std::memcpy(dst, toBits + (y - 1) * toStride + inside.left() * sizeof(QRgb), rowBytes);
     } else {
-      for (int x = 0; x < width; ++x) dst[x] = src[(left + x) / block];
+      // One fill per game pixel: the part of its block that lies in the target.
+      for (int x = 0; x < width;) {
+        const int pixel = (left + x) / block;
+        const int end = std::min(width, (pixel + 1) * block - left);
+        std::fill(dst + x, dst + end, src[pixel]);
+        x = end;
+      }
     }
   }
 }

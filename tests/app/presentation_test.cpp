@@ -12,6 +12,7 @@
 #include <QPaintEvent>
 #include <QScreen>
 #include <QTest>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -167,24 +168,36 @@ TEST(Presentation, ChangesBeforeTheWindowIsExposedDoNotStopTheFramesAfter) {
   EXPECT_EQ(checker.wrongFrames, 0) << checker.firstWrong;
 }
 
-// The frames go through the X server's socket unless the user has set Qt's own variable: "0" then
-// keeps shared memory, any other value leaves it off as Qt reads it.
-TEST(Presentation, SharedMemoryIsOffUnlessTheUserSaysOtherwise) {
+// The frames go through the X server's socket at the small sizes and through shared memory from
+// kSharedFramesFromScale on, unless the user has set Qt's own variable: "0" then keeps shared
+// memory, any other value leaves it off as Qt reads it.
+TEST(Presentation, SharedMemoryIsOffAtSmallSizesUnlessTheUserSaysOtherwise) {
   constexpr const char* kVariable = "QT_XCB_NO_MITSHM";
   struct Case {
     const char* own;  // nullptr: not set
-    const char* after;
+    std::optional<int> scale;
+    const char* after;  // nullptr: not set, shared memory in use
   };
-  const Case cases[] = {{nullptr, "1"}, {"0", nullptr}, {"1", "1"}, {"", ""}, {"yes", "yes"}};
+  const Case cases[] = {{nullptr, std::nullopt, "1"},
+                        {nullptr, 1, "1"},
+                        {nullptr, kSharedFramesFromScale - 1, "1"},
+                        {nullptr, kSharedFramesFromScale, nullptr},
+                        {nullptr, kMaxScale, nullptr},
+                        {"0", 1, nullptr},
+                        {"1", 1, "1"},
+                        {"1", kMaxScale, "1"},
+                        {"", 1, ""},
+                        {"yes", kMaxScale, "yes"}};
   const QByteArray before = qgetenv(kVariable);
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.own == nullptr ? "unset" : c.own);
+    SCOPED_TRACE(std::string(c.own == nullptr ? "unset" : c.own) + " at scale " +
+                 std::to_string(c.scale.value_or(0)));
     if (c.own == nullptr) {
       qunsetenv(kVariable);
     } else {
       qputenv(kVariable, c.own);
     }
-    SendFramesThroughTheSocket();
+    ChooseFrameTransport(c.scale);
     const QByteArray after = qgetenv(kVariable);
     if (c.after == nullptr) {
       EXPECT_TRUE(after.isNull()) << after.constData();
