@@ -75,13 +75,16 @@ void CopyEnlarged(const QImage& from, int block, QPoint origin, QImage& to, cons
     } else if (y > inside.top() && (y - 1 - origin.y()) / block == fromRow) {
       std::memcpy(dst, toBits + (y - 1) * toStride + inside.left() * sizeof(QRgb), rowBytes);
     } else {
-      // One fill per game pixel: the part of its block that lies in the target.
-      for (int x = 0; x < width;) {
-        const int pixel = (left + x) / block;
-        const int end = std::min(width, (pixel + 1) * block - left);
-        std::fill(dst + x, dst + end, src[pixel]);
-        x = end;
+      // The part of the first block that lies in the target, whole blocks, then the rest.
+      int pixel = left / block;
+      int x = 0;
+      for (const int end = std::min(width, (pixel + 1) * block - left); x < end; ++x)
+        dst[x] = src[pixel];
+      for (++pixel; x + block <= width; x += block, ++pixel) {
+        const QRgb colour = src[pixel];
+        for (int k = 0; k < block; ++k) dst[x + k] = colour;
       }
+      for (; x < width; ++x) dst[x] = src[pixel];
     }
   }
 }
