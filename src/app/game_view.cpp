@@ -3,6 +3,7 @@
 
 #include "app/game_view.h"
 
+#include <QEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
@@ -13,9 +14,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "app/startup_clock.h"
 #include "game/form1.h"
+#include "render/blit.h"
 #include "render/surface.h"
 #include "render/window_composer.h"
 
@@ -55,6 +58,41 @@ QRect ScaledOutward(const QRect& r, qreal factor) {
   return QRectF(QPointF(r.topLeft()) * factor, QSizeF(r.size()) * factor).toAlignedRect();
 }
 
+// Adds `area` to a list of rectangles, merged with any that it overlaps or touches so much that
+// their bounding rectangle is no larger than the two together: a sprite's old and new place, a
+// wall mended under it. Every pixel of the list stays in it; the region built from it then takes
+// a few rectangles instead of dozens, which is where the toolkit's time went.
+void AddMerged(std::vector<QRect>& rects, QRect area) {
+  const auto size = [](const QRect& r) { return static_cast<long long>(r.width()) * r.height(); };
+  for (std::size_t i = 0; i < rects.size();) {
+    const QRect both = rects[i] | area;
+    if (size(both) <= size(rects[i]) + size(area)) {
+      area = both;
+      rects[i] = rects.back();
+      rects.pop_back();
+      i = 0;  // the larger area may now take in one passed before
+    } else {
+      ++i;
+    }
+  }
+  rects.push_back(area);
+}
+
+// The image the painter draws into, when it is one that takes the surface's pixels as they are
+// and the painter maps the picture onto it by a whole number of pixels; `corner` is then where the
+// painter's origin lies in it. Else none: a grab into a pixmap, a screen of 16-bit colour.
+QImage* StraightTarget(QPainter& p, QPoint& corner) {
+  QPaintDevice* device = p.paintEngine()->paintDevice();
+  if (device == nullptr || device->devType() != QInternal::Image) return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  if (!TakesOpaquePixelsAsTheyAre(image->format())) return nullptr;
+  const QTransform t = p.deviceTransform();
+  if (t.type() > QTransform::TxTranslate) return nullptr;
+  corner = QPoint(static_cast<int>(std::lround(t.dx())), static_cast<int>(std::lround(t.dy())));
+  if (QPointF(corner) != QPointF(t.dx(), t.dy())) return nullptr;
+  return image;
+}
+
 }  // namespace
 
 GameView::GameView(const TForm1& form, Surface& surface, QWidget* parent)
@@ -62,7 +100,38 @@ GameView::GameView(const TForm1& form, Surface& surface, QWidget* parent)
   FitSize();
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  surface_.OnDirty = [this](const QRect& area) { update(ViewAreaOf(area)); };
+  surface_.OnDirty = [this](const QRect& area) { NoteChanged(area); };
+}
+
+// A tick changes the window in a dozen small areas. Each `update()` costs the toolkit more than
+// painting the area, so the first change of a batch asks for the repaint and the rest are merged
+// here, to be handed over in one region when the window's repaint request comes round (or, where
+// the toolkit repaints without one, at the next paint).
+void GameView::NoteChanged(const QRect& gameArea) {
+  // A hidden view is painted whole when it shows again.
+  if (!isVisible() || !updatesEnabled()) return;
+  if (watchedWindow_ != window()) {
+    if (watchedWindow_) watchedWindow_->removeEventFilter(this);
+    watchedWindow_ = window();
+    watchedWindow_->installEventFilter(this);
+  }
+  if (changed_.empty()) update(ViewAreaOf(gameArea));
+  AddMerged(changed_, gameArea);
+}
+
+void GameView::HandOverChanges() {
+  if (changed_.empty()) return;
+  // One game pixel on one screen pixel, at the view's corner: the areas as they are.
+  const bool asTheyAre = ViewAreaOf(kGameRect) == kGameRect;
+  QRegion onView;
+  for (const QRect& area : changed_) onView += asTheyAre ? area : ViewAreaOf(area);
+  changed_.clear();
+  update(onView);
+}
+
+bool GameView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watchedWindow_ && event->type() == QEvent::UpdateRequest) HandOverChanges();
+  return QWidget::eventFilter(watched, event);
 }
 
 void GameView::SetScale(int scale) {
@@ -124,6 +193,10 @@ QRect GameView::ViewAreaOf(const QRect& gameArea) const {
 }
 
 void GameView::paintEvent(QPaintEvent* event) {
+  // Changes that came while the toolkit held back a repaint (a window not yet exposed keeps its
+  // dirty areas and paints them when it is): this paint did not come through the window's
+  // repaint request, so they are handed over now, for the next one.
+  HandOverChanges();
   QPainter p(this);
   // The device actually painted: the screen's backing store, or an image when grabbed.
   const qreal ratio = p.paintEngine()->paintDevice()->devicePixelRatioF();
@@ -133,29 +206,28 @@ void GameView::paintEvent(QPaintEvent* event) {
   // From here on one unit is one device pixel, so an enlarged block lands exactly on the grid.
   p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
 
-  std::vector<QRect> gameAreas;
+  const QRect picture(QPoint(0, 0), kGameRect.size() * block);
+  onPicture_.clear();
+  gameAreas_.clear();
   for (const QRect& area : event->region()) {
-    const QRect onDevice = ScaledOutward(area, ratio).translated(-origin);
-    const QRect inGame = DividedOutward(onDevice, block) & kGameRect;
-    if (!inGame.isEmpty()) gameAreas.push_back(inGame);
+    const QRect onDevice = ScaledOutward(area, ratio).translated(-origin) & picture;
+    if (onDevice.isEmpty()) continue;
+    onPicture_.push_back(onDevice);
+    gameAreas_.push_back(DividedOutward(onDevice, block));
   }
   // Black around the picture: in full screen, and beside it where the screen's pixel ratio is
   // not whole.
-  const QRect picture(origin, kGameRect.size() * block);
-  const QRegion around = QRegion(QRect(QPoint(0, 0), device)) - picture;
-  for (const QRect& r : around) p.fillRect(r, Qt::black);
+  const QRect wholeView(QPoint(0, 0), device);
+  if (!picture.translated(origin).contains(wholeView)) {
+    const QRegion around = QRegion(wholeView) - picture.translated(origin);
+    for (const QRect& r : around) p.fillRect(r, Qt::black);
+  }
   p.translate(origin);
-  if (block == 1) {
-    // One screen pixel per game pixel: composed straight onto the screen, with no second copy of
-    // the window in memory.
-    for (const QRect& area : gameAreas) ComposeWindow(p, form_, surface_, area);
+  QPoint corner;
+  if (QImage* screen = StraightTarget(p, corner)) {
+    PaintStraight(p, *screen, corner, block);
   } else {
-    if (frame_.isNull()) frame_ = QImage(kGameRect.size(), QImage::Format_RGB32);
-    {
-      QPainter framePainter(&frame_);
-      for (const QRect& area : gameAreas) ComposeWindow(framePainter, form_, surface_, area);
-    }
-    for (const QRect& area : gameAreas) Present(p, area, block);
+    PaintThroughPainter(p, block);
   }
 
   // Moved to a screen of another density: take the size that fits it.
@@ -168,10 +240,10 @@ void GameView::paintEvent(QPaintEvent* event) {
 
   if (std::FILE* log = PerfLog()) {
     long long pixels = 0;
-    for (const QRect& area : gameAreas)
+    for (const QRect& area : gameAreas_)
       pixels += static_cast<long long>(area.width()) * area.height();
     std::fprintf(log, "paint %lld %zu %lld\n", static_cast<long long>(BootTimeMicroseconds()),
-                 gameAreas.size(), pixels);
+                 gameAreas_.size(), pixels);
   }
 
   if (!firstFramePainted_) {
@@ -184,8 +256,63 @@ void GameView::paintEvent(QPaintEvent* event) {
   }
 }
 
+void GameView::PaintThroughPainter(QPainter& p, int block) {
+  if (block == 1) {
+    // One screen pixel per game pixel: composed straight onto the screen, with no second copy of
+    // the window in memory.
+    for (const QRect& area : gameAreas_) ComposeWindow(p, form_, surface_, area);
+    return;
+  }
+  if (frame_.isNull()) frame_ = QImage(kGameRect.size(), QImage::Format_RGB32);
+  {
+    QPainter framePainter(&frame_);
+    for (const QRect& area : gameAreas_) ComposeWindow(framePainter, form_, surface_, area);
+  }
+  for (const QRect& area : gameAreas_) Present(p, area, block);
+}
+
+// Most areas show nothing but the surface (the sprites move on it): their rows are copied, each
+// pixel as it is, with no painter state, clipping or image conversion per area. The strip, the
+// cover and the beam bar lie above the surface and are composed as ever.
+void GameView::PaintStraight(QPainter& p, QImage& screen, QPoint corner, int block) {
+  if (block == 1) {
+    for (std::size_t i = 0; i < gameAreas_.size(); ++i) {
+      const QRect& area = gameAreas_[i];
+      if (ShowsSurfaceOnly(form_, area)) {
+        CopyEnlarged(surface_.Image(), 1, corner, screen, area.translated(corner));
+      } else {
+        ComposeWindow(p, form_, surface_, area);
+      }
+    }
+    return;
+  }
+  if (frame_.isNull()) frame_ = QImage(kGameRect.size(), QImage::Format_RGB32);
+  std::optional<QPainter> framePainter;
+  for (std::size_t i = 0; i < gameAreas_.size(); ++i) {
+    const QRect& area = gameAreas_[i];
+    const bool surfaceOnly = ShowsSurfaceOnly(form_, area);
+    if (!surfaceOnly) {
+      if (!framePainter) framePainter.emplace(&frame_);
+      ComposeWindow(*framePainter, form_, surface_, area);
+    }
+    CopyEnlarged(surfaceOnly ? surface_.Image() : frame_, block, corner, screen,
+                 onPicture_[i].translated(corner));
+  }
+}
+
 void GameView::Present(QPainter& p, const QRect& gameArea, int block) {
   p.drawImage(gameArea.topLeft() * block, Enlarged(frame_, gameArea, block));
+}
+
+void ChooseFrameTransport(std::optional<int> requestedScale) {
+  constexpr const char* kVariable = "QT_XCB_NO_MITSHM";
+  const QByteArray own = qgetenv(kVariable);
+  if (own.isNull()) {
+    if (requestedScale.value_or(1) < kSharedFramesFromScale) qputenv(kVariable, "1");
+  } else if (own == "0") {
+    // Qt turns shared memory off whenever the variable is set, whatever its value.
+    qunsetenv(kVariable);
+  }
 }
 
 std::optional<int> ParseScale(std::string_view text) {

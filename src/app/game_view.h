@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <optional>
 #include <string>
@@ -16,7 +18,8 @@ class TForm1;
 class Surface;
 
 // The main window's client area: presents the surface with the windowed controls above it.
-// Changes collect as dirty rectangles and reach the screen once per event batch.
+// Changes collect as dirty rectangles, merged into one region that is handed to the toolkit once
+// per event batch, just before the window repaints, and reach the screen together.
 //
 // On a large screen the whole picture is enlarged by a whole number, every game pixel becoming a
 // square block of screen pixels, so the pixel art stays sharp and the game keeps its own 565 x 434
@@ -40,6 +43,7 @@ class GameView : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // Screen pixels per game pixel on a device with this pixel ratio, for a view this many device
@@ -55,6 +59,15 @@ class GameView : public QWidget {
   void Present(QPainter& p, const QRect& gameArea, int block);
   // The part of the window, in the view's coordinates, that shows this area of the game.
   QRect ViewAreaOf(const QRect& gameArea) const;
+  // An area of the game that changed: kept until the window repaints.
+  void NoteChanged(const QRect& gameArea);
+  // The changes kept since the last repaint, handed to the toolkit in one region.
+  void HandOverChanges();
+  // Paints the areas through the painter: for devices whose pixels are not the surface's own.
+  void PaintThroughPainter(QPainter& p, int block);
+  // Writes the areas straight into the screen's image, whose pixel at `corner` shows the picture's
+  // top-left corner; only what lies above the surface is composed by a painter.
+  void PaintStraight(QPainter& p, QImage& screen, QPoint corner, int block);
 
   const TForm1& form_;
   Surface& surface_;
@@ -64,7 +77,24 @@ class GameView : public QWidget {
   // The window at its own size, composed before it is enlarged; made with the first enlarged paint.
   QImage frame_;
   bool firstFramePainted_ = false;
+  // Areas of the game changed since they were last handed to the toolkit, merged.
+  std::vector<QRect> changed_;
+  // The window whose repaint requests come just before it repaints; watched for them.
+  QPointer<QWidget> watchedWindow_;
+  // Of the paint at hand: its parts of the picture in device pixels from the picture's corner,
+  // and the areas of the game they show (kept between paints to spare the allocations).
+  std::vector<QRect> onPicture_;
+  std::vector<QRect> gameAreas_;
 };
+
+// Before the application connects to an X display: how the frames travel to the X server. At the
+// first two sizes through its socket: the frames are small, and a shared image costs a round trip
+// to the server before every paint. From kSharedFramesFromScale on, asked for at start, through
+// shared memory, the platform's default: there the pixels are many. The user's own
+// QT_XCB_NO_MITSHM stands: "0" keeps shared memory, any other value turns it off as in every Qt
+// program.
+inline constexpr int kSharedFramesFromScale = 3;
+void ChooseFrameTransport(std::optional<int> requestedScale);
 
 // The largest enlargement the player may ask for.
 inline constexpr int kMaxScale = 8;

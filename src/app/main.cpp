@@ -43,11 +43,11 @@ struct ScaleRequest {
   std::optional<int> scale;
 };
 
-ScaleRequest RequestedScale(std::vector<std::string>& args) {
+ScaleRequest RequestedScale(std::vector<std::string>& args, bool quiet = false) {
   const korvalo::ScaleOption option = korvalo::TakeScaleOption(args);
   if (option.given) {
     const std::optional<int> scale = korvalo::ParseScale(option.value);
-    if (!scale) {
+    if (!scale && !quiet) {
       std::fprintf(stderr, "korvalo2: --scale takes a whole number from 1 to %d, not '%s'\n",
                    korvalo::kMaxScale, option.value.c_str());
     }
@@ -56,7 +56,7 @@ ScaleRequest RequestedScale(std::vector<std::string>& args) {
   const char* variable = std::getenv(kScaleVariable);
   if (variable == nullptr || *variable == '\0') return {};
   const std::optional<int> scale = korvalo::ParseScale(variable);
-  if (!scale) {
+  if (!scale && !quiet) {
     std::fprintf(stderr, "korvalo2: ignoring %s='%s', not a whole number from 1 to %d\n",
                  kScaleVariable, variable, korvalo::kMaxScale);
   }
@@ -84,6 +84,12 @@ int main(int argc, char** argv) {
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
   if (const auto done = korvalo::AnswerHelpOrVersion({argv + 1, argv + argc}, "korvalo2", kUsage)) {
     return *done;
+  }
+  {
+    // Read once more, quietly, before the display is opened: its messages come with the reading
+    // below, after the toolkit has taken its own arguments.
+    std::vector<std::string> args(argv + 1, argv + argc);
+    korvalo::ChooseFrameTransport(RequestedScale(args, true).scale);
   }
   std::optional<korvalo::DisplayGuard> noDisplay(std::in_place, "korvalo2");
   QApplication app(argc, argv);

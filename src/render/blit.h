@@ -24,4 +24,13 @@ bool HasHardEdges(const QImage& sprite);
 // clipped to the image: its opaque pixels replace what was there, the others leave it.
 void DrawHardEdged(QImage& image, QPoint at, const QImage& sprite);
 
+// Whether the pixels of a 32-bit opaque image can be copied into an image of this format as they
+// are: an opaque pixel is written alike in all three.
+bool TakesOpaquePixelsAsTheyAre(QImage::Format format);
+
+// Copies into `target` of `to` what `from` shows there when it is enlarged by `block` (every pixel
+// a block x block square) and placed with its top-left corner at `origin` of `to`; clipped to both
+// images. `to` must TakesOpaquePixelsAsTheyAre. At block 1 a straight copy of rows.
+void CopyEnlarged(const QImage& from, int block, QPoint origin, QImage& to, const QRect& target);
+
 }  // namespace korvalo

@@ -29,6 +29,13 @@ void ComposeWindow(QPainter& p, const TForm1& form, const Surface& surface, cons
   p.restore();
 }
 
+bool ShowsSurfaceOnly(const TForm1& form, const QRect& area) {
+  for (const TControl* windowed : form.WindowedControls()) {
+    if (windowed->Visible() && ToQRect(windowed->ClientBounds()).intersects(area)) return false;
+  }
+  return true;
+}
+
 QImage ComposeWindowImage(const TForm1& form, const Surface& surface) {
   QImage image(surface.Image().size(), QImage::Format_RGB32);
   QPainter p(&image);

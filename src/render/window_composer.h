@@ -16,6 +16,10 @@ class Surface;
 // the strip with its labels and digits, the beam-energy bar). Paints only `area`.
 void ComposeWindow(QPainter& p, const TForm1& form, const Surface& surface, const QRect& area);
 
+// Whether nothing lies above the surface in `area`: there the window shows the surface's own
+// pixels.
+bool ShowsSurfaceOnly(const TForm1& form, const QRect& area);
+
 // The whole client area composed into a new image.
 QImage ComposeWindowImage(const TForm1& form, const Surface& surface);
 

@@ -51,6 +51,38 @@ TEST(StraightPainting, SpritesMatchThePainterWhereverTheyAreClipped) {
   EXPECT_FALSE(HasHardEdges(soft));
 }
 
+// A picture copied enlarged into the screen's image: every target pixel shows the picture's pixel
+// whose block holds it, at any block size and for targets that cut blocks anywhere, and nothing
+// outside the target changes.
+TEST(StraightPainting, EnlargedCopiesShowEachPixelAsABlockWhereverTheTargetCuts) {
+  const QImage picture = Ground();
+  const QPoint origin(3, 2);
+  const QRect targets[] = {{3, 2, 20, 20}, {4, 3, 7, 5},    {0, 0, 400, 400},
+                           {9, 8, 1, 1},   {50, 41, 33, 9}, {-5, -5, 12, 12}};
+  for (int block : {1, 2, 3, 4, 8}) {
+    for (const QRect& target : targets) {
+      SCOPED_TRACE("block " + std::to_string(block) + " target " + std::to_string(target.x()) +
+                   "," + std::to_string(target.y()) + " " + std::to_string(target.width()) + "x" +
+                   std::to_string(target.height()));
+      QImage screen(picture.width() * block + 10, picture.height() * block + 10,
+                    QImage::Format_ARGB32_Premultiplied);
+      screen.fill(qRgb(1, 2, 3));
+      CopyEnlarged(picture, block, origin, screen, target);
+      const QRect shown = target & QRect(origin, picture.size() * block);
+      int wrong = 0;
+      for (int y = 0; y < screen.height(); ++y) {
+        for (int x = 0; x < screen.width(); ++x) {
+          const QRgb meant = shown.contains(x, y)
+                                 ? picture.pixel((x - origin.x()) / block, (y - origin.y()) / block)
+                                 : qRgb(1, 2, 3);
+          wrong += screen.pixel(x, y) != meant ? 1 : 0;
+        }
+      }
+      EXPECT_EQ(wrong, 0);
+    }
+  }
+}
+
 TEST(StraightPainting, PlainRectanglesMatchThePainter) {
   struct Case {
     Rect bounds;
