@@ -19,7 +19,7 @@ namespace {
 using namespace korvalo;
 
 // A player who always wants into the table and calls themselves "fuzz".
-class EagerHost : public kvl::QuietHost {
+class EagerHost : public levels::QuietHost {
  public:
   bool AskYesNo(const std::string&, const std::string&) override { return true; }
   std::string InputBox(const std::string&, const std::string&, const std::string&) override {

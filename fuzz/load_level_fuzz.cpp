@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string& path = korvalo::fuzz::WriteInputFile(data, size);
-  korvalo::kvl::HeadlessForm headless;
+  korvalo::levels::HeadlessForm headless;
   korvalo::TForm1& form = headless.form;
   try {
     form.LoadLevel(path);

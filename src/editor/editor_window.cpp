@@ -297,7 +297,7 @@ void EditorWindow::Refresh() {
 void EditorWindow::ShowReach() {
   std::vector<QRect> places;
   if (showReach_->isChecked()) {
-    for (const kvl::PlayerPlace& p : stage_.Reachable())
+    for (const levels::PlayerPlace& p : stage_.Reachable())
       places.emplace_back(p.x, p.y, kFigureSide, kFigureSide);
   }
   view_->SetReach(places);
@@ -438,11 +438,11 @@ void EditorWindow::SolveLevel() {
                                  .arg(solution->dotsLeft));
     return;
   }
-  const std::string keys = kvl::KeyScriptText(solution->script);
+  const std::string keys = levels::KeyScriptText(solution->script);
   const int tick = solution->tick;
   solution_ = std::make_unique<SolutionPlayer>(level.toStdString(), solution->script);
   solution_->onFrame = [this](const QImage& frame) { view_->SetPicture(frame); };
-  solution_->onEnd = [this, keys, tick](kvl::PlayEnd) {
+  solution_->onEnd = [this, keys, tick](levels::PlayEnd) {
     statusBar()->clearMessage();
     OfferToSaveKeys(keys, tick);
     view_->SetPicture(stage_.Picture());

@@ -37,17 +37,17 @@ class LevelStage {
   bool Loads() const { return loads_; }
   const TForm1& Form() const { return headless_.form; }
   // Every place the player can stand on, once the level loads.
-  const std::vector<kvl::PlayerPlace>& Reachable() const { return reachable_; }
+  const std::vector<levels::PlayerPlace>& Reachable() const { return reachable_; }
 
  private:
   void Check(const std::vector<std::string>& lines);
 
   Surface surface_;
-  kvl::HeadlessForm headless_{surface_};
+  levels::HeadlessForm headless_{surface_};
   QImage picture_;
   std::vector<Problem> problems_;
   bool loads_ = false;
-  std::vector<kvl::PlayerPlace> reachable_;
+  std::vector<levels::PlayerPlace> reachable_;
 };
 
 }  // namespace korvalo::editor

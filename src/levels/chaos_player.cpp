@@ -7,7 +7,7 @@
 #include <numeric>
 #include <string>
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -179,4 +179,4 @@ void ChaosPlayer::StartNewGameWhenIdle() {
   form_.NeuesSpiel1.Click();
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

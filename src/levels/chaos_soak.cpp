@@ -14,7 +14,7 @@
 #include "levels/soak.h"
 #include "render/surface.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -82,4 +82,4 @@ SoakReport ChaosSoak(const std::vector<std::string>& levels, const SoakOptions& 
   return report;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

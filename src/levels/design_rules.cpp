@@ -10,7 +10,7 @@
 #include "game/level_file.h"
 #include "levels/player_reach.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -335,4 +335,4 @@ Findings CheckReach(const TForm1& form, const PlayerReach& reach) {
   return out;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -13,7 +13,7 @@
 #include "platform/random_source.h"
 #include "platform/virtual_clock.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 // A host with nobody in front of it: it keeps the messages and answers every question with No.
 class QuietHost : public Host {
@@ -55,4 +55,4 @@ class HeadlessForm {
   TForm1 form;
 };
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -10,7 +10,7 @@
 
 #include "platform/script_key_names.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -108,4 +108,4 @@ std::string KeyScriptText(const KeyScript& script) {
   return text;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

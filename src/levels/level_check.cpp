@@ -12,7 +12,7 @@
 #include "levels/load_stops.h"
 #include "levels/player_reach.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -108,4 +108,4 @@ CheckReport CheckLevelFile(const std::string& path) {
   return CheckLevelLines(*lines);
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

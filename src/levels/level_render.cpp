@@ -11,7 +11,7 @@
 #include "render/surface.h"
 #include "render/window_composer.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -99,4 +99,4 @@ QImage PaintLaidOutLevel(TForm1& form, Surface& surface) {
   return ComposeWindowImage(form, surface).copy(0, 0, TForm1::kClientWidth, kShownHeight);
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

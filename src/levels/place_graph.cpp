@@ -8,7 +8,7 @@
 
 #include "platform/rect.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -131,4 +131,4 @@ int PlaceGraph::MovesToNearestDot(std::int32_t x, std::int32_t y, std::uint32_t 
   return nearest;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

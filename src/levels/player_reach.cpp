@@ -12,7 +12,7 @@
 
 #include "platform/rect.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -156,4 +156,4 @@ PlayerReach ExplorePlayerMoves(const TForm1& form, WindowSize window) {
   return Explorer(form, window).Run();
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

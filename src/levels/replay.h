@@ -20,7 +20,7 @@ namespace korvalo {
 class Surface;
 }
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 // The game time of one tick: the player's step comes every 100 ms.
 inline constexpr std::int64_t kTickMs = 100;
@@ -153,4 +153,4 @@ PlayResult Play(const std::string& level, const KeyScript& script, const PlayOpt
 // The state of a game as a result, keys not counted.
 PlayResult Summarize(const ReplayGame& game);
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

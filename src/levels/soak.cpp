@@ -12,7 +12,7 @@
 #include "levels/replay.h"
 #include "render/surface.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -64,4 +64,4 @@ SoakReport Soak(const std::vector<std::string>& levels, const SoakOptions& optio
   return report;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -15,7 +15,7 @@
 #include "levels/place_graph.h"
 #include "levels/replay.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -241,4 +241,4 @@ Solution SolveTrying(const std::string& level, SolveOptions options, int tries,
   return solution;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

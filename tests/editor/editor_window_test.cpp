@@ -95,10 +95,10 @@ ModalPlayer::Answer LetBe() {
 }
 
 // The level with the keys, replayed as kvl play replays them, without pictures.
-kvl::PlayResult Replay(const QString& level, const QString& keys) {
-  kvl::PlayOptions blind;
+levels::PlayResult Replay(const QString& level, const QString& keys) {
+  levels::PlayOptions blind;
   blind.paint = false;
-  return kvl::Play(level.toStdString(), kvl::ReadKeyScript(keys.toStdString()), blind);
+  return levels::Play(level.toStdString(), levels::ReadKeyScript(keys.toStdString()), blind);
 }
 
 // Names a file in the file dialog, as typed into its name field, and tells the dialog's title.
@@ -379,8 +379,8 @@ TEST_F(EditorWindowTest, LoesenPlaysTheWinAndSavesItsKeysBesideTheLevelWhenAsked
 
   const Solved accepted = SolveFromMenu(QMessageBox::Yes);
   ASSERT_TRUE(QFile::exists(keys));
-  const kvl::PlayResult replay = Replay(path, keys);
-  EXPECT_EQ(replay.end, kvl::PlayEnd::Won);
+  const levels::PlayResult replay = Replay(path, keys);
+  EXPECT_EQ(replay.end, levels::PlayEnd::Won);
   EXPECT_TRUE(accepted.offer.startsWith(QStringLiteral("Gewonnen nach %1 Ticks.").arg(replay.tick)))
       << accepted.offer.toStdString();
 }
@@ -412,7 +412,7 @@ TEST_F(EditorWindowTest, LoesenSavesALevelWithUnsavedEditsTogetherWithItsKeys) {
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_EQ(ReadAll(level), QByteArray::fromStdString(window.Document().Bytes()));
     ASSERT_TRUE(QFile::exists(keys));
-    EXPECT_EQ(Replay(level, keys).end, kvl::PlayEnd::Won);
+    EXPECT_EQ(Replay(level, keys).end, levels::PlayEnd::Won);
   }
 }
 

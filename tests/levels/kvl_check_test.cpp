@@ -12,7 +12,7 @@
 #include "levels/level_check.h"
 #include "levels/level_render.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 namespace {
 
 namespace fs = std::filesystem;
@@ -361,4 +361,4 @@ TEST_F(KvlCheck, RendersTrapsRedBlocksDashedAndMoversAtTheirStarts) {
 }
 
 }  // namespace
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -18,7 +18,7 @@
 #include "levels/soak.h"
 #include "levels/solver.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -286,4 +286,4 @@ int SoakCommand(const std::vector<std::string>& argv) {
   return kExitSound;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels
