@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/headless_form.h"
+#include "dialogs/headless_form.h"
 #include "levels/level_document.h"
 #include "levels/player_reach.h"
 #include "render/surface.h"
@@ -43,7 +43,7 @@ class LevelStage {
   void Check(const std::vector<std::string>& lines);
 
   Surface surface_;
-  levels::HeadlessForm headless_{surface_};
+  HeadlessForm headless_{surface_};
   QImage picture_;
   std::vector<Problem> problems_;
   bool loads_ = false;

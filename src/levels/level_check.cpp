@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
+#include "dialogs/headless_form.h"
 #include "game/level_file.h"
 #include "levels/design_rules.h"
-#include "levels/headless_form.h"
 #include "levels/line_names.h"
 #include "levels/load_stops.h"
 #include "levels/player_reach.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "levels/headless_form.h"
+#include "dialogs/headless_form.h"
 #include "platform/str_to_int.h"
 #include "render/surface.h"
 #include "render/window_composer.h"

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/headless_form.h"
 #include "levels/game_snapshot.h"
-#include "levels/headless_form.h"
 #include "levels/key_script.h"
 
 namespace korvalo {

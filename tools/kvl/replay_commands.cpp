@@ -12,10 +12,10 @@
 #include <optional>
 
 #include "kvl/commands.h"
+#include "kvl/soak.h"
 #include "levels/key_script.h"
 #include "levels/play_report.h"
 #include "levels/replay.h"
-#include "levels/soak.h"
 #include "levels/solver.h"
 
 namespace korvalo::levels {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "levels/soak.h"
+#include "kvl/soak.h"
 
 #include <array>
 #include <chrono>

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "levels/chaos_player.h"
-#include "levels/soak.h"
+#include "kvl/chaos_player.h"
+#include "kvl/soak.h"
 #include "render/surface.h"
 
 namespace korvalo::levels {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "levels/chaos_player.h"
+#include "kvl/chaos_player.h"
 
 #include <array>
 #include <numeric>

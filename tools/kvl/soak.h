@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "levels/chaos_player.h"
+#include "kvl/chaos_player.h"
 
 namespace korvalo::levels {
 
