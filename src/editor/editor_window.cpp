@@ -24,8 +24,8 @@
 
 #include "editor/level_view.h"
 #include "editor/solution_run.h"
+#include "game/figures.h"
 #include "game/form1.h"
-#include "loop/figures.h"
 
 namespace korvalo::editor {
 

@@ -12,20 +12,14 @@
 #include <map>
 #include <system_error>
 
+#include "game/figures.h"
 #include "game/form1.h"
 #include "game/form1_layout.h"
-#include "loop/figures.h"
 #include "platform/str_to_int.h"
 
 namespace korvalo::levels {
 
 namespace {
-
-// The crocodile's and the snake's sprites.
-constexpr std::int32_t kCrocWidth = 24;
-constexpr std::int32_t kCrocHeight = 83;
-constexpr std::int32_t kSnakeWidth = 10;
-constexpr std::int32_t kSnakeHeight = 50;
 
 // A level file the editor opens is read whole; a file far beyond what a level can be is refused.
 constexpr std::uintmax_t kMaxOpenBytes = 4 * 1024 * 1024;
