@@ -97,10 +97,6 @@ KeyScript ReadKeyScript(const std::string& path) {
   return ParseKeyScript(in);
 }
 
-std::string KeyScriptLine(std::int32_t tick, std::uint16_t key) {
-  return std::to_string(tick) + " " + ScriptKeyNameOf(key);
-}
-
 std::string KeyScriptText(const KeyScript& script) {
   std::string text;
   for (const TimerPhase& p : script.phases) text += PhaseLine(p.timer, p.ms) + "\n";
