@@ -11,7 +11,7 @@
 #include "levels/level_check.h"
 #include "levels/level_render.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 namespace {
 
 std::string ShippedLevel(std::int64_t n) {
@@ -68,4 +68,4 @@ BENCHMARK(BM_RenderLevel)
     ->ReportAggregatesOnly(true);
 
 }  // namespace
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -31,7 +31,7 @@ constexpr std::int32_t kSnakeStartY = 300;
 // across walls and dots so that every tick repairs something.
 class BusyLevel {
  public:
-  BusyLevel() : form_(Form1Services{clock_, host_, surface_, random_, store_, {}, {}}) {
+  BusyLevel() {
     surface_.Attach(form_);
     form_.FormCreate();
     for (int k = 0; k < 26; ++k) {
@@ -93,12 +93,10 @@ class BusyLevel {
   }
 
  private:
-  VirtualClock clock_;
-  testing::ScriptedHost host_;
-  Surface surface_;
-  RandomSource random_;
-  MemoryHighScoreStore store_;
-  TForm1 form_;
+  HeadlessGame<testing::ScriptedHost, Surface> game_;
+  testing::ScriptedHost& host_ = game_.host;
+  Surface& surface_ = game_.canvas;
+  TForm1& form_ = game_.form;
 };
 
 // `endsAtX`: where the tick leaves the player, to be sure the level is as planned.

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/headless_form.h"
 #include "dialogs/text_after_last.h"
-#include "levels/headless_form.h"
 #include "platform/blind_canvas.h"
 #include "platform/str_to_int.h"
 
@@ -19,7 +19,7 @@ namespace {
 using namespace korvalo;
 
 // A player who always wants into the table and calls themselves "fuzz".
-class EagerHost : public kvl::QuietHost {
+class EagerHost : public QuietHost {
  public:
   bool AskYesNo(const std::string&, const std::string&) override { return true; }
   std::string InputBox(const std::string&, const std::string&, const std::string&) override {
@@ -27,14 +27,7 @@ class EagerHost : public kvl::QuietHost {
   }
 };
 
-struct EndOfGame {
-  VirtualClock clock;
-  EagerHost host;
-  BlindCanvas canvas;
-  RandomSource random;
-  MemoryHighScoreStore store;
-  TForm1 form{Form1Services{clock, host, canvas, random, store, {}, {}}};
-};
+using EndOfGame = HeadlessGame<EagerHost>;
 
 }  // namespace
 

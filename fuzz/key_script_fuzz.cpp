@@ -13,16 +13,16 @@
 
 namespace {
 
-using korvalo::kvl::KeyScript;
+using korvalo::levels::KeyScript;
 
 void CheckWrittenAgain(const KeyScript& script) {
   for (std::size_t i = 0; i < script.keys.size(); ++i) {
-    const korvalo::kvl::ScriptedKey& k = script.keys[i];
-    if (k.tick < 0 || k.tick > korvalo::kvl::kMaxScriptTick) std::abort();
+    const korvalo::levels::ScriptedKey& k = script.keys[i];
+    if (k.tick < 0 || k.tick > korvalo::levels::kMaxScriptTick) std::abort();
     if (i > 0 && k.tick < script.keys[i - 1].tick) std::abort();
   }
-  std::istringstream in(korvalo::kvl::KeyScriptText(script));
-  const KeyScript again = korvalo::kvl::ParseKeyScript(in);  // a throw here is a finding too
+  std::istringstream in(korvalo::levels::KeyScriptText(script));
+  const KeyScript again = korvalo::levels::ParseKeyScript(in);  // a throw here is a finding too
   if (again.keys.size() != script.keys.size()) std::abort();
   for (std::size_t i = 0; i < again.keys.size(); ++i) {
     if (again.keys[i].tick != script.keys[i].tick || again.keys[i].key != script.keys[i].key) {
@@ -44,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::istringstream in(text);
   try {
-    CheckWrittenAgain(korvalo::kvl::ParseKeyScript(in));
-  } catch (const korvalo::kvl::KeyScriptError& e) {
+    CheckWrittenAgain(korvalo::levels::ParseKeyScript(in));
+  } catch (const korvalo::levels::KeyScriptError& e) {
     const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
     if (e.Line() < 1 || e.Line() > lines) std::abort();
   }

@@ -10,9 +10,9 @@
 #include "temp_input_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto fromFile = korvalo::kvl::CheckLevelFile(korvalo::fuzz::WriteInputFile(data, size));
+  const auto fromFile = korvalo::levels::CheckLevelFile(korvalo::fuzz::WriteInputFile(data, size));
   const auto inMemory =
-      korvalo::kvl::CheckLevelText(std::string_view(reinterpret_cast<const char*>(data), size));
+      korvalo::levels::CheckLevelText(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!(fromFile == inMemory)) std::abort();
   return 0;
 }

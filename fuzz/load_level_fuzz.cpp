@@ -3,13 +3,13 @@
 
 // LoadLevel over any file, then a few ticks of play on whatever it laid out: no value of a level,
 // however far outside the window, may lead the game's arithmetic into undefined behaviour.
-#include "levels/headless_form.h"
+#include "dialogs/headless_form.h"
 #include "platform/str_to_int.h"
 #include "temp_input_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string& path = korvalo::fuzz::WriteInputFile(data, size);
-  korvalo::kvl::HeadlessForm headless;
+  korvalo::HeadlessForm headless;
   korvalo::TForm1& form = headless.form;
   try {
     form.LoadLevel(path);

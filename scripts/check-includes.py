@@ -6,7 +6,8 @@
     scripts/check-includes.py [SRC]      # SRC defaults to src/ beside this script
 
 Prints each include that reaches a room its own room may not see, and each file in a room this
-table does not know, and then exits 1. The table follows DESIGN.md; a new room is added here first.
+table does not know, and then exits 1. docs/architecture.md tells the rooms and this table in
+words; a new room is added here first.
 Qt and SDL stay out of the core by the build itself: korvalo_core links neither.
 """
 import pathlib

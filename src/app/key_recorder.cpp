@@ -150,7 +150,7 @@ std::int32_t KeyRecorder::TickNow() const {
 
 void KeyRecorder::AddKey(std::int32_t tick, std::uint16_t key) {
   lastTick_ = std::max(tick, lastTick_);
-  lines_.push_back(std::to_string(lastTick_) + " " + ScriptKeyNameOf(key));
+  lines_.push_back(KeyScriptLine(lastTick_, key));
 }
 
 void KeyRecorder::Write() {

@@ -14,8 +14,8 @@
 #include <algorithm>
 
 #include "app/game_view.h"
-#include "app/key_codes.h"
 #include "app/key_recorder.h"
+#include "app/qt_key_translation.h"
 #include "game/dispatch.h"
 #include "game/form1.h"
 

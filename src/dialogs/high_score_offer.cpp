@@ -4,6 +4,7 @@
 // The end of every game: the offer to enter the high-score table.
 #include "dialogs/high_score_store.h"
 #include "dialogs/text_after_last.h"
+#include "game/figures.h"
 #include "game/form1.h"
 #include "platform/str_to_int.h"
 
@@ -32,7 +33,7 @@ void StopPlay(TForm1& form) {
 }
 
 void ErasePlayer(TForm1& form) {
-  form.canvas().FillRect({form.PlayerX, form.PlayerY, 15, 15}, form.CanvasBrushColor);
+  form.canvas().FillRect(FigureSquare(form.PlayerX, form.PlayerY), form.CanvasBrushColor);
 }
 
 struct Place {

@@ -25,7 +25,7 @@
 #include "editor/solve_flow.h"
 #include "editor/words.h"
 #include "game/form1.h"
-#include "loop/figures.h"
+#include "game/figures.h"
 
 namespace korvalo::editor {
 
@@ -303,7 +303,7 @@ void EditorWindow::Refresh() {
 void EditorWindow::ShowReach() {
   std::vector<QRect> places;
   if (showReach_->isChecked()) {
-    for (const kvl::PlayerPlace& p : stage_.Reachable())
+    for (const levels::PlayerPlace& p : stage_.Reachable())
       places.emplace_back(p.x, p.y, kFigureSide, kFigureSide);
   }
   view_->SetReach(places);

@@ -19,8 +19,8 @@ LevelStage::LevelStage() {
 void LevelStage::Show(const std::vector<std::string>& lines) {
   Check(lines);
   // Laid out as far as the loader gets, each line it stops on read as 0, and painted.
-  kvl::FindLoadStops(headless_.form, lines);
-  picture_ = kvl::PaintLaidOutLevel(headless_.form, surface_);
+  levels::FindLoadStops(headless_.form, lines);
+  picture_ = levels::PaintLaidOutLevel(headless_.form, surface_);
 }
 
 namespace {
@@ -44,15 +44,15 @@ std::optional<std::string> NotALevel(const std::vector<std::string>& lines) {
 }  // namespace
 
 void LevelStage::Check(const std::vector<std::string>& lines) {
-  kvl::CheckReport report = kvl::CheckLevelLines(lines);
+  levels::CheckReport report = levels::CheckLevelLines(lines);
   problems_.clear();
   loads_ = true;
   if (const auto what = NotALevel(lines)) problems_.push_back({true, -1, std::nullopt, *what});
-  for (const kvl::Finding& f : report.findings) {
-    if (f.kind == kvl::FindingKind::LoadStop) loads_ = false;
-    if (f.severity == kvl::Severity::Parked) continue;
+  for (const levels::Finding& f : report.findings) {
+    if (f.kind == levels::FindingKind::LoadStop) loads_ = false;
+    if (f.severity == levels::Severity::Parked) continue;
     problems_.push_back(
-        {f.severity == kvl::Severity::Fault, f.line, levels::ItemOfLine(f.line), f.german, f.kind});
+        {f.severity == levels::Severity::Fault, f.line, levels::ItemOfLine(f.line), f.german, f.kind});
   }
   reachable_ = std::move(report.reachable);
 }

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "levels/findings.h"
-#include "levels/headless_form.h"
+#include "dialogs/headless_form.h"
 #include "levels/level_document.h"
 #include "levels/player_reach.h"
 #include "render/surface.h"
@@ -21,7 +21,7 @@ struct Problem {
   int line = -1;      // counted from 0; -1 for the level as a whole
   std::optional<levels::ItemRef> item;
   std::string text;  // in German, as the editor speaks
-  kvl::FindingKind kind = kvl::FindingKind::DesignRule;
+  levels::FindingKind kind = levels::FindingKind::DesignRule;
 };
 
 // The level as the game lays it out, on a window nobody sees: its picture and what the design
@@ -39,17 +39,17 @@ class LevelStage {
   bool Loads() const { return loads_; }
   const TForm1& Form() const { return headless_.form; }
   // Every place the player can stand on, once the level loads.
-  const std::vector<kvl::PlayerPlace>& Reachable() const { return reachable_; }
+  const std::vector<levels::PlayerPlace>& Reachable() const { return reachable_; }
 
  private:
   void Check(const std::vector<std::string>& lines);
 
   Surface surface_;
-  kvl::HeadlessForm headless_{surface_};
+  HeadlessForm headless_{surface_};
   QImage picture_;
   std::vector<Problem> problems_;
   bool loads_ = false;
-  std::vector<kvl::PlayerPlace> reachable_;
+  std::vector<levels::PlayerPlace> reachable_;
 };
 
 }  // namespace korvalo::editor

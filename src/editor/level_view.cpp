@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 
+#include "game/figures.h"
 #include "game/form1.h"
 
 namespace korvalo::editor {
@@ -21,7 +22,6 @@ namespace {
 constexpr int kLevelWidth = TForm1::kClientWidth;
 constexpr int kLevelHeight = 360;  // the playfield and its bottom border; the strip is not edited
 constexpr int kHandleSide = 7;     // widget pixels
-constexpr std::int32_t kPlayerStep = 7;
 
 // Small things lie over large ones: a click takes the smallest kind first.
 constexpr std::array<ItemKind, 12> kPickOrder = {

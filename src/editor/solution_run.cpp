@@ -21,7 +21,7 @@ constexpr int kTries = 20;
 
 }  // namespace
 
-std::optional<kvl::Solution> SolveWithProgress(QWidget* parent, const std::string& level,
+std::optional<levels::Solution> SolveWithProgress(QWidget* parent, const std::string& level,
                                                QString* error) {
   QProgressDialog box(QStringLiteral("Suche einen Weg durch das Level…"),
                       QStringLiteral("Abbrechen"), 0, TForm1::kDots, parent);
@@ -31,10 +31,10 @@ std::optional<kvl::Solution> SolveWithProgress(QWidget* parent, const std::strin
   box.setValue(0);
 
   std::atomic<bool> cancel = false;
-  std::optional<kvl::Solution> found;
-  kvl::SolveOptions options;
+  std::optional<levels::Solution> found;
+  levels::SolveOptions options;
   options.cancel = &cancel;
-  options.progress = [&box](const kvl::SolveProgress& p) {
+  options.progress = [&box](const levels::SolveProgress& p) {
     QMetaObject::invokeMethod(
         &box,
         [&box, p] {
@@ -49,7 +49,7 @@ std::optional<kvl::Solution> SolveWithProgress(QWidget* parent, const std::strin
   };
   std::unique_ptr<QThread> worker(QThread::create([&] {
     try {
-      kvl::Solution solution = kvl::SolveTrying(level, options, kTries);
+      levels::Solution solution = levels::SolveTrying(level, options, kTries);
       if (!solution.cancelled) found = std::move(solution);
     } catch (const std::exception& e) {
       *error = QString::fromStdString(e.what());
@@ -64,10 +64,10 @@ std::optional<kvl::Solution> SolveWithProgress(QWidget* parent, const std::strin
   return found;
 }
 
-SolutionPlayer::SolutionPlayer(const std::string& level, kvl::KeyScript script)
+SolutionPlayer::SolutionPlayer(const std::string& level, levels::KeyScript script)
     : game_(level, &surface_), script_(std::move(script)) {
   timer_.setTimerType(Qt::PreciseTimer);
-  timer_.setInterval(static_cast<int>(kvl::kTickMs));
+  timer_.setInterval(static_cast<int>(levels::kTickMs));
   QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
 }
 
@@ -90,8 +90,8 @@ void SolutionPlayer::Tick() {
     onFrame(
         ComposeWindowImage(game_.Form(), surface_).copy(0, 0, TForm1::kClientWidth, kShownHeight));
   }
-  const kvl::PlayEnd end = game_.End();
-  if (end != kvl::PlayEnd::Running || tick > script_.LastTick() + kvl::kTicksAfterLastKey) {
+  const levels::PlayEnd end = game_.End();
+  if (end != levels::PlayEnd::Running || tick > script_.LastTick() + levels::kTicksAfterLastKey) {
     timer_.stop();
     if (onEnd) onEnd(end);
   }

@@ -20,18 +20,18 @@ namespace korvalo::editor {
 
 // Runs the solver on a worker thread while a box shows how far it got and offers to cancel.
 // Nothing when it was cancelled; `error` says why when the level cannot be played.
-std::optional<kvl::Solution> SolveWithProgress(QWidget* parent, const std::string& level,
+std::optional<levels::Solution> SolveWithProgress(QWidget* parent, const std::string& level,
                                                QString* error);
 
 // Plays a key script on a level as the game would, a tick every 100 ms, and hands each picture
 // of the playfield on.
 class SolutionPlayer {
  public:
-  // Throws kvl::LevelError when the level cannot be laid out.
-  SolutionPlayer(const std::string& level, kvl::KeyScript script);
+  // Throws levels::LevelError when the level cannot be laid out.
+  SolutionPlayer(const std::string& level, levels::KeyScript script);
 
   std::function<void(const QImage&)> onFrame;
-  std::function<void(kvl::PlayEnd)> onEnd;
+  std::function<void(levels::PlayEnd)> onEnd;
 
   void Start();
   void Stop();
@@ -41,8 +41,8 @@ class SolutionPlayer {
   void Tick();
 
   Surface surface_;
-  kvl::ReplayGame game_;
-  kvl::KeyScript script_;
+  levels::ReplayGame game_;
+  levels::KeyScript script_;
   std::size_t next_ = 0;
   QTimer timer_;
 };

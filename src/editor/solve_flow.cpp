@@ -46,11 +46,11 @@ void SolveFlow::Solve() {
             .arg(Count(left, QStringLiteral("Punkt"), QStringLiteral("Punkte"))));
     return;
   }
-  const std::string keys = kvl::KeyScriptText(solution->script);
+  const std::string keys = levels::KeyScriptText(solution->script);
   const int tick = solution->tick;
   run_ = std::make_unique<SolutionPlayer>(level.toStdString(), solution->script);
   run_->onFrame = [this](const QImage& frame) { window_.View()->SetPicture(frame); };
-  run_->onEnd = [this, keys, tick](kvl::PlayEnd) {
+  run_->onEnd = [this, keys, tick](levels::PlayEnd) {
     window_.statusBar()->clearMessage();
     OfferToSaveKeys(keys, tick);
     window_.View()->SetPicture(window_.Stage().Picture());
@@ -69,7 +69,7 @@ bool SolveFlow::RefuseFaultyLevel() {
     const Problem& p = window_.Stage().Problems()[i];
     if (!p.fault) continue;
     ++faults;
-    if (p.kind == kvl::FindingKind::UnreachableDot) ++lostDots;
+    if (p.kind == levels::FindingKind::UnreachableDot) ++lostDots;
     if (first < 0) first = static_cast<int>(i);
   }
   if (faults == 0) return false;

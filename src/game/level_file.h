@@ -13,12 +13,18 @@ namespace korvalo {
 
 // ---- Where each part of a level sits in its file, by line number counted from 0 ----------------
 
-// The placed walls Shape5 .. Shape30: left, top, width and height on four lines each, Shape5 ..
-// Shape17 from the top of the file, Shape18 .. Shape30 after the start positions.
+// The placed walls Shape5 .. Shape30: left, top, width and height on four lines each, in two
+// blocks of 13: Shape5 .. Shape17 from the top of the file, Shape18 .. Shape30 after the dots and
+// the start positions (line 102 on). Only where a wall's lines stand differs; the game places all
+// of them in one pass by number.
 constexpr int kFirstPlacedWall = 5;
+constexpr int kLastWallOfFirstBlock = 17;
 constexpr int kLastPlacedWall = 30;
+constexpr int kSecondWallBlockLine = 102;
 constexpr int LevelWallLine(int wall) {
-  return wall <= 17 ? 4 * (wall - 5) : 102 + 4 * (wall - 18);
+  return wall <= kLastWallOfFirstBlock
+             ? 4 * (wall - kFirstPlacedWall)
+             : kSecondWallBlockLine + 4 * (wall - kLastWallOfFirstBlock - 1);
 }
 // The dots p1 .. p22: left, then top.
 constexpr int LevelDotLine(int dot) {

@@ -62,8 +62,10 @@ void TForm1::LoadLevel(const std::string& path) {
 void TForm1::LayOutLevel() {
   const LevelReader level(Memo1);
 
-  for (int n = kFirstPlacedWall; n <= 17; ++n) level.PlaceWall(Shape(n), LevelWallLine(n));
-  for (int n = 18; n <= kLastPlacedWall; ++n) level.PlaceWall(Shape(n), LevelWallLine(n));
+  // The walls' two blocks in the file (see LevelWallLine) are one run of numbers here.
+  for (int n = kFirstPlacedWall; n <= kLastPlacedWall; ++n) {
+    level.PlaceWall(Shape(n), LevelWallLine(n));
+  }
   for (int n = 1; n <= kDots; ++n) level.Place(*FindComponent("p", n), LevelDotLine(n));
 
   PlayerX = level.Value(kLevelPlayerLine);

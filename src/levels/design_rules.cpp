@@ -7,11 +7,12 @@
 #include <cctype>
 #include <cstdint>
 
+#include "game/figures.h"
 #include "game/level_file.h"
 #include "levels/level_document.h"
 #include "levels/player_reach.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -36,7 +37,7 @@ bool Parked(const Area& a) {
 }
 
 Rect Sprite(std::int32_t x, std::int32_t y) {
-  return {x, y, 15, 15};
+  return FigureSquare(x, y);
 }
 
 std::string Numbered(const char* prefix, int n) {
@@ -128,23 +129,29 @@ struct Patrol {
 std::vector<Patrol> Patrols(const TForm1& form) {
   std::vector<Patrol> patrols;
   if (form.HasCroc) {
-    // Walks down from its start and from CrocStartY + 5 until its top reaches CrocEndY.
+    // Walks down from its start and from CrocStartY + 5 until its top reaches CrocEndY. The
+    // wrap is tested before the step, so a top still one pixel above CrocEndY steps on once more:
+    // the lowest top the sprite can be drawn at is CrocEndY + 4 (the stride less one). The
+    // column must be inside the playfield down to there. The picture draws the column only to
+    // the CrocEndY the level names (see level_render.cpp).
     const std::int64_t highest =
-        std::min<std::int64_t>(form.CrocY, std::int64_t{form.CrocStartY} + 5);
-    const std::int64_t lowest = std::max<std::int64_t>(form.CrocY, std::int64_t{form.CrocEndY} + 4);
+        std::min<std::int64_t>(form.CrocY, std::int64_t{form.CrocStartY} + kPatrolStride);
+    const std::int64_t lowest =
+        std::max<std::int64_t>(form.CrocY, std::int64_t{form.CrocEndY} + (kPatrolStride - 1));
     patrols.push_back({"the crocodile", "Das Krokodil", "des Krokodils",
-                       SectionLines(LevelSection::Crocodile).firstValueLine, form.CrocX, 24,
-                       highest, lowest + 83});
+                       SectionLines(LevelSection::Crocodile).firstValueLine, form.CrocX, kCrocWidth,
+                       highest, lowest + kCrocHeight});
   }
   if (form.HasSnake) {
-    // Climbs from its start and from SnakeStartY - 5 until its top passes SnakeEndY.
+    // Climbs from its start and from SnakeStartY - 5 until its top passes SnakeEndY: a top at
+    // SnakeEndY still steps once more, to SnakeEndY - 5 at the highest.
     const std::int64_t highest =
-        std::min<std::int64_t>(form.SnakeY, std::int64_t{form.SnakeEndY} - 5);
+        std::min<std::int64_t>(form.SnakeY, std::int64_t{form.SnakeEndY} - kPatrolStride);
     const std::int64_t lowest =
-        std::max<std::int64_t>(form.SnakeY, std::int64_t{form.SnakeStartY} - 5);
+        std::max<std::int64_t>(form.SnakeY, std::int64_t{form.SnakeStartY} - kPatrolStride);
     patrols.push_back({"the snake", "Die Schlange", "der Schlange",
-                       SectionLines(LevelSection::Snake).firstValueLine, form.SnakeX, 10, highest,
-                       lowest + 50});
+                       SectionLines(LevelSection::Snake).firstValueLine, form.SnakeX, kSnakeWidth,
+                       highest, lowest + kSnakeHeight});
   }
   return patrols;
 }
@@ -239,8 +246,8 @@ Findings CheckPlacement(const TForm1& form) {
 Findings CheckStarts(const TForm1& form) {
   Findings out;
   const std::int32_t px = form.PlayerStartX, py = form.PlayerStartY;
-  const Box playerWallBox = BoxAround(px, py, form.WallInset, form.WallInset, 11, 11);
-  const Box playerTrapBox = BoxAround(px, py, -2, -2, 12, 12);
+  const Box playerWallBox = PlayerWallBox(px, py, form.WallInset);
+  const Box playerTrapBox = BoxOf(px, py, kPlayerReachOfEnemiesAndTraps);
   for (int n = 1; n <= TForm1::kWalls; ++n) {
     if (Touches(playerWallBox, form.Shape(n).Bounds())) {
       const Words wall = TouchedWall(n);
@@ -266,19 +273,19 @@ Findings CheckStarts(const TForm1& form) {
     bool present;
     int line;
     std::int32_t x, y;
-    std::int32_t blockInset;  // enemy 2's block box lies 2 pixels further right and down
+    std::int32_t blockInset;
   };
   const Enemy enemies[] = {
       {"the first enemy", "Der erste Gegner", "des ersten Gegners", true, kLevelEnemy1Line,
-       form.Enemy1StartX, form.Enemy1StartY, 1},
+       form.Enemy1StartX, form.Enemy1StartY, kEnemy1BlockInset},
       {"the second enemy", "Der zweite Gegner", "des zweiten Gegners", form.HasEnemy2 == 1,
-       SectionLines(LevelSection::Enemy2).firstValueLine, form.Enemy2StartX, form.Enemy2StartY, 3},
+       SectionLines(LevelSection::Enemy2).firstValueLine, form.Enemy2StartX, form.Enemy2StartY,
+       kEnemy2BlockInset},
   };
   for (const Enemy& e : enemies) {
     if (!e.present) continue;
-    const Box wallBox = BoxAround(e.x, e.y, 1, -2, 12, 12);
-    const Box blockBox =
-        BoxAround(e.x, e.y, e.blockInset, e.blockInset, e.blockInset + 15, e.blockInset + 15);
+    const Box wallBox = BoxOf(e.x, e.y, kEnemyReachOfWalls);
+    const Box blockBox = EnemyBlockBox(e.x, e.y, e.blockInset);
     for (int n = 1; n <= TForm1::kWalls; ++n) {
       if (Touches(wallBox, form.Shape(n).Bounds())) {
         const Words wall = TouchedWall(n);
@@ -296,8 +303,7 @@ Findings CheckStarts(const TForm1& form) {
       }
     }
     // The player's enemy test: both distances within -13 .. 12.
-    const Box catchBox = BoxAround(e.x, e.y, -1, -1, 12, 12);
-    if (Touches(catchBox, Rect{Sub(px, 2), Sub(py, 2), 14, 14})) {
+    if (Touches(BoxOf(px, py, kPlayerReachOfEnemiesAndTraps), EnemyBox(e.x, e.y))) {
       Fault(out, e.line,
             {std::string(e.name) + " catches the player at the start",
              std::string(e.german) + " fängt den Spieler schon beim Start"});
@@ -349,4 +355,4 @@ Findings CheckReach(const TForm1& form, const PlayerReach& reach) {
   return out;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -10,7 +10,7 @@
 #include "levels/findings.h"
 #include "levels/player_reach.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 // The playfield inside the border walls, and the window's client area.
 constexpr Rect kPlayfield{17, 17, 531, 326};
@@ -42,4 +42,4 @@ Findings CheckPatrols(const TForm1& form);
 // by the player's reach over the laid-out `form`.
 Findings CheckReach(const TForm1& form, const PlayerReach& reach);
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

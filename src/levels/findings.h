@@ -9,7 +9,7 @@
 
 #include "levels/line_names.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 // A fault makes a level unsound; a note only says what was seen. A parked finding names a part
 // put wholly outside the window on purpose, out of play.
@@ -42,11 +42,11 @@ struct Finding {
   }
 
   // The line as an editor numbers it, from 1; 0 for none.
-  int EditorLine() const { return line < 0 ? 0 : kvl::EditorLine(line); }
+  int EditorLine() const { return line < 0 ? 0 : levels::EditorLine(line); }
 
   bool operator==(const Finding&) const = default;
 };
 
 using Findings = std::vector<Finding>;
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -6,7 +6,7 @@
 #include <bit>
 #include <tuple>
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -82,4 +82,4 @@ std::size_t GameSnapshot::PlayHash() const {
   return h;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

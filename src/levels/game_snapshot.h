@@ -8,7 +8,7 @@
 
 #include "game/form1.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 // What changes in the window's state while a level is played: counters, the movers' places and
 // steps, the beam energy, which dots are eaten, whether the extra life is taken, the traps'
@@ -33,4 +33,4 @@ struct GameSnapshot {
   std::size_t PlayHash() const;
 };
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -10,7 +10,7 @@
 
 #include "platform/script_key_names.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -97,10 +97,6 @@ KeyScript ReadKeyScript(const std::string& path) {
   return ParseKeyScript(in);
 }
 
-std::string KeyScriptLine(std::int32_t tick, std::uint16_t key) {
-  return std::to_string(tick) + " " + ScriptKeyNameOf(key);
-}
-
 std::string KeyScriptText(const KeyScript& script) {
   std::string text;
   for (const TimerPhase& p : script.phases) text += PhaseLine(p.timer, p.ms) + "\n";
@@ -108,4 +104,4 @@ std::string KeyScriptText(const KeyScript& script) {
   return text;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 // One key press of a key script: at `tick` (the instant tick x 100 ms of game time after the
 // level's play began, just before the player's step there), from line `line` of the file.
@@ -55,9 +55,8 @@ inline constexpr std::int32_t kMaxScriptTick = 1'000'000;
 KeyScript ParseKeyScript(std::istream& in);
 KeyScript ReadKeyScript(const std::string& path);
 
-// One line of a key script, as the recorder writes it.
-std::string KeyScriptLine(std::int32_t tick, std::uint16_t key);
-// A whole script, its phases first, then a line per key.
+// One line of a key script, as the recorder writes it, is KeyScriptLine
+// (platform/script_key_names.h). A whole script, its phases first, then a line per key.
 std::string KeyScriptText(const KeyScript& script);
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
+#include "dialogs/headless_form.h"
 #include "game/level_file.h"
 #include "levels/design_rules.h"
-#include "levels/headless_form.h"
 #include "levels/line_names.h"
 #include "levels/load_stops.h"
 #include "levels/player_reach.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -110,4 +110,4 @@ CheckReport CheckLevelFile(const std::string& path) {
   return CheckLevelLines(*lines);
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

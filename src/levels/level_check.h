@@ -10,7 +10,7 @@
 #include "levels/findings.h"
 #include "levels/player_reach.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 struct CheckReport {
   // In the order `kvl check` prints them: tags, load stops (then nothing more), or the walls,
@@ -38,4 +38,4 @@ CheckReport CheckLevelText(std::string_view text);
 // The same for a level file, read as the game reads it.
 CheckReport CheckLevelFile(const std::string& path);
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

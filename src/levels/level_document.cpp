@@ -15,19 +15,13 @@
 
 #include "game/form1.h"
 #include "game/form1_layout.h"
+#include "game/figures.h"
 #include "levels/design_rules.h"
-#include "loop/figures.h"
 #include "platform/str_to_int.h"
 
 namespace korvalo::levels {
 
 namespace {
-
-// The crocodile's and the snake's sprites.
-constexpr std::int32_t kCrocWidth = 24;
-constexpr std::int32_t kCrocHeight = 83;
-constexpr std::int32_t kSnakeWidth = 10;
-constexpr std::int32_t kSnakeHeight = 50;
 
 // A level file the editor opens is read whole; a file far beyond what a level can be is refused.
 constexpr std::uintmax_t kMaxOpenBytes = 4 * 1024 * 1024;
@@ -265,7 +259,7 @@ std::pair<std::int32_t, std::int32_t> AllowedMove(const LevelDocument& doc, Item
     const std::int64_t high = std::max<std::int64_t>(0, fieldFrom + fieldSize - (from + size));
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(d, low, high));
   };
-  const Rect& field = kvl::kPlayfield;
+  const Rect& field = levels::kPlayfield;
   return {clamp(dx, b->Left, b->Width, field.Left, field.Width),
           clamp(dy, b->Top, b->Height, field.Top, field.Height)};
 }

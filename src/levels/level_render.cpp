@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "levels/headless_form.h"
+#include "dialogs/headless_form.h"
+#include "game/figures.h"
 #include "platform/str_to_int.h"
 #include "render/surface.h"
 #include "render/window_composer.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -50,16 +51,19 @@ void PatrolLine(Canvas& canvas, std::int32_t x, std::int64_t firstTop, std::int6
 
 void DrawMarks(const TForm1& form, Canvas& canvas) {
   for (int n = 1; n <= TForm1::kBlocks; ++n) Outline(canvas, form.Block(n).Bounds(), kBlockEdge);
+  // The crocodile's line ends where the level's CrocEndY puts the sprite's top: the mark says
+  // what the file asks for. The check (design_rules.cpp) reaches 4 pixels lower, to the lowest
+  // top the game can draw, because what it guards is where the sprite really goes.
   if (form.HasCroc) {
-    PatrolLine(canvas, Add(form.CrocX, 12),
-               std::min<std::int64_t>(form.CrocY, std::int64_t{form.CrocStartY} + 5),
-               std::max<std::int64_t>(form.CrocY, form.CrocEndY), 83, kCrocPath);
+    PatrolLine(canvas, Add(form.CrocX, kCrocWidth / 2),
+               std::min<std::int64_t>(form.CrocY, std::int64_t{form.CrocStartY} + kPatrolStride),
+               std::max<std::int64_t>(form.CrocY, form.CrocEndY), kCrocHeight, kCrocPath);
   }
   if (form.HasSnake) {
-    PatrolLine(canvas, Add(form.SnakeX, 5),
-               std::min<std::int64_t>(form.SnakeY, std::int64_t{form.SnakeEndY} - 5),
-               std::max<std::int64_t>(form.SnakeY, std::int64_t{form.SnakeStartY} - 5), 50,
-               kSnakePath);
+    PatrolLine(canvas, Add(form.SnakeX, kSnakeWidth / 2),
+               std::min<std::int64_t>(form.SnakeY, std::int64_t{form.SnakeEndY} - kPatrolStride),
+               std::max<std::int64_t>(form.SnakeY, std::int64_t{form.SnakeStartY} - kPatrolStride),
+               kSnakeHeight, kSnakePath);
   }
 }
 
@@ -99,4 +103,4 @@ QImage PaintLaidOutLevel(TForm1& form, Surface& surface) {
   return ComposeWindowImage(form, surface).copy(0, 0, TForm1::kClientWidth, kShownHeight);
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

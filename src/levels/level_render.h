@@ -11,7 +11,7 @@ class Surface;
 class TForm1;
 }  // namespace korvalo
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 struct RenderedLevel {
   QImage image;       // the playfield and its border walls, 565 x 360
@@ -26,4 +26,4 @@ RenderedLevel RenderLevel(const std::string& path);
 // The same picture of a level already laid out on `form`, whose surface is `surface`.
 QImage PaintLaidOutLevel(TForm1& form, Surface& surface);
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

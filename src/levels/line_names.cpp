@@ -7,7 +7,7 @@
 
 #include "game/level_file.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -83,4 +83,4 @@ std::string LineItem(int line) {
   return MeaningOf(line).item;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

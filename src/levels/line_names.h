@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 // What a line of a level file holds, for people: "Shape7 width", "p3 top", "tag of the snake".
 // `line` counts from 0, as the format does.
@@ -21,4 +21,4 @@ constexpr int EditorLine(int line) {
   return line + 1;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -8,7 +8,7 @@
 #include "game/level_file.h"
 #include "platform/str_to_int.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -51,4 +51,4 @@ std::vector<LoadStop> FindLoadStops(TForm1& form, const std::vector<std::string>
   return stops;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

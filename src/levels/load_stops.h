@@ -8,7 +8,7 @@
 
 #include "game/form1.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 // A value line on which the game's loader stops with a conversion error.
 struct LoadStop {
@@ -23,4 +23,4 @@ struct LoadStop {
 // every stop read as 0.
 std::vector<LoadStop> FindLoadStops(TForm1& form, const std::vector<std::string>& lines);
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

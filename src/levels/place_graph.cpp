@@ -6,22 +6,12 @@
 #include <algorithm>
 #include <deque>
 
+#include "game/figures.h"
 #include "platform/rect.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
-
-constexpr std::int32_t kStep = 7;
-constexpr std::array<std::array<std::int32_t, 2>, 8> kMoves{{{-kStep, -kStep},
-                                                             {0, -kStep},
-                                                             {kStep, -kStep},
-                                                             {-kStep, 0},
-                                                             {kStep, 0},
-                                                             {-kStep, kStep},
-                                                             {0, kStep},
-                                                             {kStep, kStep}}};
-constexpr std::int32_t kLeaveMargin = 10;
 
 std::uint64_t KeyOf(std::int32_t x, std::int32_t y) {
   return (std::uint64_t{static_cast<std::uint32_t>(x)} << 32) | static_cast<std::uint32_t>(y);
@@ -29,13 +19,13 @@ std::uint64_t KeyOf(std::int32_t x, std::int32_t y) {
 
 // The player's boxes in the game's tests, from the sprite's top-left corner.
 Box TrapBox(std::int32_t x, std::int32_t y) {
-  return BoxAround(x, y, -2, -2, 12, 12);
+  return BoxOf(x, y, kPlayerReachOfEnemiesAndTraps);
 }
 Box DotBox(std::int32_t x, std::int32_t y) {
-  return BoxAround(x, y, 1, -2, 12, 12);
+  return BoxOf(x, y, kPlayerReachOfDots);
 }
 Box PadBox(std::int32_t x, std::int32_t y) {
-  return BoxAround(x, y, 1, 1, 12, 12);
+  return BoxOf(x, y, kPlayerReachOfExtraLife);
 }
 
 bool Trapped(const TForm1& f, std::int32_t x, std::int32_t y) {
@@ -44,7 +34,7 @@ bool Trapped(const TForm1& f, std::int32_t x, std::int32_t y) {
 }
 
 bool Walled(const TForm1& f, std::int32_t x, std::int32_t y) {
-  const Box reach = BoxAround(x, y, f.WallInset, f.WallInset, 11, 11);
+  const Box reach = PlayerWallBox(x, y, f.WallInset);
   for (int n = 1; n <= TForm1::kWalls; ++n) {
     if (Touches(reach, f.Shape(n).Bounds())) return true;
   }
@@ -52,8 +42,8 @@ bool Walled(const TForm1& f, std::int32_t x, std::int32_t y) {
 }
 
 bool Outside(std::int32_t x, std::int32_t y) {
-  return x < 0 || y < 0 || x > TForm1::kClientWidth + kLeaveMargin ||
-         y > TForm1::kClientHeight + kLeaveMargin;
+  return x < 0 || y < 0 || x > TForm1::kClientWidth + kPlayerLeaveMargin ||
+         y > TForm1::kClientHeight + kPlayerLeaveMargin;
 }
 
 }  // namespace
@@ -81,7 +71,7 @@ PlaceGraph::PlaceGraph(const TForm1& f) {
   for (std::size_t i = 0; i < places_.size(); ++i) {
     const Place p = places_[i];
     const int from = static_cast<int>(i);
-    for (const auto& [dx, dy] : kMoves) {
+    for (const auto& [dx, dy] : kPlayerMoves) {
       const Place to{Add(p.x, dx), Add(p.y, dy)};
       if (!Walled(f, to.x, to.y)) link(from, to);
     }
@@ -131,4 +121,4 @@ int PlaceGraph::MovesToNearestDot(std::int32_t x, std::int32_t y, std::uint32_t 
   return nearest;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -10,7 +10,7 @@
 
 #include "game/form1.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 // Every place the player can reach in a laid-out level, moving as the game moves it (steps of
 // 7 pixels in eight directions, kept when no wall stops them and no trap is touched, and the jumps
@@ -42,4 +42,4 @@ class PlaceGraph {
   std::array<std::vector<int>, TForm1::kDots> movesToDot_;
 };
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

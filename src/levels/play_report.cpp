@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <sstream>
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -90,4 +90,4 @@ std::string PlayResultText(const std::string& level, const PlayResult& r) {
   return out.str();
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

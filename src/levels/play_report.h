@@ -7,7 +7,7 @@
 
 #include "levels/replay.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 // "won", "game over", "left the window", "until tick" (or "running").
 std::string EndName(PlayEnd end);
@@ -18,4 +18,4 @@ std::string PlayResultJson(const PlayResult& result);
 // The end of a replay for a person, a few lines.
 std::string PlayResultText(const std::string& level, const PlayResult& result);
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

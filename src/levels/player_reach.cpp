@@ -10,31 +10,29 @@
 #include <utility>
 #include <vector>
 
+#include "game/figures.h"
 #include "platform/rect.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
 using Place = PlayerPlace;
 
-constexpr std::int32_t kStep = 7;
-constexpr Place kDirections[] = {{-kStep, -kStep}, {0, -kStep},   {kStep, -kStep},
-                                 {-kStep, 0},      {kStep, 0},    {-kStep, kStep},
-                                 {0, kStep},       {kStep, kStep}};
+constexpr std::int32_t kStep = kPlayerStep;
 
-// The player's boxes, from the sprite's top-left corner.
+// The player's boxes, from the sprite's top-left corner, as the game tests them.
 Box TrapBox(Place p) {
-  return BoxAround(p.x, p.y, -2, -2, 12, 12);
+  return BoxOf(p.x, p.y, kPlayerReachOfEnemiesAndTraps);
 }
 Box WallBox(Place p, std::int32_t inset) {
-  return BoxAround(p.x, p.y, inset, inset, 11, 11);
+  return PlayerWallBox(p.x, p.y, inset);
 }
 Box DotBox(Place p) {
-  return BoxAround(p.x, p.y, 1, -2, 12, 12);
+  return BoxOf(p.x, p.y, kPlayerReachOfDots);
 }
 Box PickupBox(Place p) {
-  return BoxAround(p.x, p.y, 1, 1, 12, 12);
+  return BoxOf(p.x, p.y, kPlayerReachOfExtraLife);
 }  // the pads' box as well
 
 // What is known of a place: nothing yet, entered, or one a step may not end on.
@@ -45,8 +43,8 @@ class Explorer {
   Explorer(const TForm1& form, WindowSize window)
       : form_(form),
         window_(window),
-        columns_(static_cast<std::size_t>(window.width + 10) / kStep + 1),
-        rows_(static_cast<std::size_t>(window.height + 10) / kStep + 1) {
+        columns_(static_cast<std::size_t>(window.width + kPlayerLeaveMargin) / kStep + 1),
+        rows_(static_cast<std::size_t>(window.height + kPlayerLeaveMargin) / kStep + 1) {
     for (int n = 1; n <= TForm1::kWalls; ++n) walls_.push_back(form.Shape(n).Bounds());
     traps_.push_back(form.tf.Bounds());
     if (form.tf2.Visible()) traps_.push_back(form.tf2.Bounds());
@@ -72,7 +70,7 @@ class Explorer {
     }
     if (form_.l.Visible() && Touches(PickupBox(p), form_.l.Bounds())) reach_.pickupTaken = true;
 
-    for (const Place d : kDirections) Step({Add(p.x, d.x), Add(p.y, d.y)});
+    for (const Move d : kPlayerMoves) Step({Add(p.x, d.dx), Add(p.y, d.dy)});
     // The pads send a player who stands still on one to the other; the second pad first.
     if (form_.bi.Enabled()) {
       if (Touches(PickupBox(p), form_.Image2.Bounds())) {
@@ -125,7 +123,8 @@ class Explorer {
   }
 
   bool OutOfWindow(Place p) const {
-    return p.x < 0 || p.y < 0 || p.x > window_.width + 10 || p.y > window_.height + 10;
+    return p.x < 0 || p.y < 0 || p.x > window_.width + kPlayerLeaveMargin ||
+           p.y > window_.height + kPlayerLeaveMargin;
   }
 
   // Places a whole number of steps apart share a plane; the pads can add a plane or two.
@@ -156,4 +155,4 @@ PlayerReach ExplorePlayerMoves(const TForm1& form, WindowSize window) {
   return Explorer(form, window).Run();
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -11,7 +11,7 @@
 #include "game/form1.h"
 #include "platform/host.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 // A place of the player: the top-left corner of its sprite.
 struct PlayerPlace {
@@ -38,4 +38,4 @@ struct PlayerReach {
 PlayerReach ExplorePlayerMoves(const TForm1& form,
                                WindowSize window = {TForm1::kClientWidth, TForm1::kClientHeight});
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

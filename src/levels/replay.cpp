@@ -9,7 +9,7 @@
 #include "render/surface.h"
 #include "render/window_composer.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -161,4 +161,4 @@ PlayResult Play(const std::string& level, const KeyScript& script, const PlayOpt
   return result;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/headless_form.h"
 #include "levels/game_snapshot.h"
-#include "levels/headless_form.h"
 #include "levels/key_script.h"
 
 namespace korvalo {
 class Surface;
 }
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 // The game time of one tick: the player's step comes every 100 ms.
 inline constexpr std::int64_t kTickMs = 100;
@@ -153,4 +153,4 @@ PlayResult Play(const std::string& level, const KeyScript& script, const PlayOpt
 // The state of a game as a result, keys not counted.
 PlayResult Summarize(const ReplayGame& game);
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -11,11 +11,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/figures.h"
 #include "levels/game_snapshot.h"
 #include "levels/place_graph.h"
 #include "levels/replay.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -26,15 +27,16 @@ struct Action {
   std::uint16_t key;
   std::int32_t dx, dy;
 };
+constexpr std::int32_t S = kPlayerStep;
 constexpr std::array<Action, 10> kActions{{{kKeep, 0, 0},
-                                           {VK_LEFT, -7, 0},
-                                           {VK_RIGHT, 7, 0},
-                                           {VK_UP, 0, -7},
-                                           {VK_DOWN, 0, 7},
-                                           {VK_HOME, -7, -7},
-                                           {VK_PRIOR, 7, -7},
-                                           {VK_END, -7, 7},
-                                           {VK_NEXT, 7, 7},
+                                           {VK_LEFT, -S, 0},
+                                           {VK_RIGHT, S, 0},
+                                           {VK_UP, 0, -S},
+                                           {VK_DOWN, 0, S},
+                                           {VK_HOME, -S, -S},
+                                           {VK_PRIOR, S, -S},
+                                           {VK_END, -S, S},
+                                           {VK_NEXT, S, S},
                                            {kStop, 0, 0}}};
 
 // The ranking of a state, lower is better: a dot is worth more than any way to the next one; an
@@ -241,4 +243,4 @@ Solution SolveTrying(const std::string& level, SolveOptions options, int tries,
   return solution;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -10,7 +10,7 @@
 
 #include "levels/key_script.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 // How a search stands: the seed it tries, the tick it has come to and the fewest dots left in
 // its beam.
@@ -71,4 +71,4 @@ Solution Solve(const std::string& level, const SolveOptions& options);
 Solution SolveTrying(const std::string& level, SolveOptions options, int tries,
                      const std::function<void(const Solution&)>& gaveUp = {});
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -6,8 +6,8 @@
 // axis when its way is barred, and is painted again. Then the crocodile and the snake walk.
 #include <cstdint>
 
+#include "game/figures.h"
 #include "game/form1.h"
-#include "loop/figures.h"
 
 namespace korvalo {
 
@@ -15,22 +15,17 @@ namespace {
 
 constexpr std::int32_t kEnemyStride = 4;
 
-// Enemy 2's block box lies two pixels further right and down than enemy 1's.
-constexpr std::int32_t kEnemy1BlockInset = 1;
-constexpr std::int32_t kEnemy2BlockInset = 3;
-
 struct Point {
   std::int32_t x, y;
 };
 
-// Reaches two pixels above the sprite and leaves out its left-most column, its three right-hand
-// columns and its three bottom rows. The dots are tested with the same box.
+// The dots are tested with the wall box too.
 constexpr Box WallBox(Point p) {
-  return BoxAround(p.x, p.y, 1, -2, 12, 12);
+  return BoxOf(p.x, p.y, kEnemyReachOfWalls);
 }
 
 constexpr Box BlockBox(Point p, std::int32_t inset) {
-  return BoxAround(p.x, p.y, inset, inset, inset + kFigureSide, inset + kFigureSide);
+  return EnemyBlockBox(p.x, p.y, inset);
 }
 
 // |v| in the game's 32-bit arithmetic.

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "game/figures.h"
 #include "game/form1.h"
-#include "loop/figures.h"
 
 namespace korvalo {
 
@@ -41,11 +41,11 @@ constexpr Patrol kCrocodile{
     &TForm1::CrocStartY,
     &TForm1::CrocEndY,
     &TForm1::ImageList2Tag,
-    24,
-    83,
+    kCrocWidth,
+    kCrocHeight,
     ImageList::Crocodile,
     [](std::int32_t y, std::int32_t endY) { return y >= endY; },
-    +5,
+    +kPatrolStride,
     [](std::int32_t frame) -> std::int32_t { return frame == 0 ? 1 : 0; },
     {RepairGroup::Dots, RepairGroup::Pads, RepairGroup::Walls},
 };
@@ -57,11 +57,11 @@ constexpr Patrol kSnake{
     &TForm1::SnakeStartY,
     &TForm1::SnakeEndY,
     &TForm1::ImageList3Tag,
-    10,
-    50,
+    kSnakeWidth,
+    kSnakeHeight,
     ImageList::Snake,
     [](std::int32_t y, std::int32_t endY) { return y < endY; },
-    -5,
+    -kPatrolStride,
     [](std::int32_t frame) -> std::int32_t {
       const std::int32_t next = Add(frame, 1);
       return next > 2 ? 0 : next;
@@ -118,9 +118,8 @@ void AdvanceFrame(TForm1& form, const Patrol& p) {
 // The player's box [x + 1, x + 12) x [y - 2, y + 12) against the mover's, which reaches one
 // pixel left of and above its sprite.
 bool TouchesPlayer(const TForm1& form, const Patrol& p) {
-  const Box player = BoxAround(form.PlayerX, form.PlayerY, 1, -2, 12, 12);
-  const Rect mover{Sub(form.*p.x, 1), Sub(form.*p.y, 1), p.width + 1, p.height + 1};
-  return Touches(player, mover);
+  const Box player = BoxOf(form.PlayerX, form.PlayerY, kPlayerReachOfDots);
+  return Touches(player, PatrolBox(form.*p.x, form.*p.y, p.width, p.height));
 }
 
 void Walk(TForm1& form, const Patrol& p) {

@@ -4,6 +4,7 @@
 // The main window's keys: the player's step, pause, the cheat console and a forced repaint.
 #include <array>
 
+#include "game/figures.h"
 #include "game/form1.h"
 
 namespace korvalo {
@@ -16,17 +17,19 @@ struct StepKey {
   std::int32_t dy;
 };
 
+constexpr std::int32_t S = kPlayerStep;
+
 // The diagonals follow the numeric keypad: Home up-left, Page Up up-right, End down-left,
 // Page Down down-right.
 constexpr std::array<StepKey, 8> kStepKeys{{
-    {VK_PRIOR, +7, -7},
-    {VK_NEXT, +7, +7},
-    {VK_END, -7, +7},
-    {VK_HOME, -7, -7},
-    {VK_LEFT, -7, 0},
-    {VK_UP, 0, -7},
-    {VK_RIGHT, +7, 0},
-    {VK_DOWN, 0, +7},
+    {VK_PRIOR, +S, -S},
+    {VK_NEXT, +S, +S},
+    {VK_END, -S, +S},
+    {VK_HOME, -S, -S},
+    {VK_LEFT, -S, 0},
+    {VK_UP, 0, -S},
+    {VK_RIGHT, +S, 0},
+    {VK_DOWN, 0, +S},
 }};
 
 }  // namespace

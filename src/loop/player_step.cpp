@@ -4,41 +4,18 @@
 // The player's tick: the traps flash, the player steps, and every collision of the player with
 // enemies, traps, the extra life, walls and dots is decided, in a fixed order in which a hit never
 // skips the later tests: they see the position the hit left behind.
+#include "game/figures.h"
 #include "game/form1.h"
-#include "loop/figures.h"
 
 namespace korvalo {
 
 namespace {
-
-// The player's box in one kind of test, as offsets from its top-left corner (x, y):
-// [x + left, x + right) x [y + top, y + bottom). Each kind of test has its own.
-struct Reach {
-  std::int32_t left, top, right, bottom;
-};
-constexpr Reach kReachOfEnemiesAndTraps{-2, -2, 12, 12};
-constexpr Reach kReachOfExtraLife{1, 1, 12, 12};
-constexpr Reach kReachOfDots{1, -2, 12, 12};
-// Against walls the box starts WallInset inside the sprite's left and top edges.
-constexpr std::int32_t kWallReachRight = 11;
-constexpr std::int32_t kWallReachBottom = 11;
-
-constexpr Box BoxOf(std::int32_t x, std::int32_t y, const Reach& r) {
-  return BoxAround(x, y, r.left, r.top, r.right, r.bottom);
-}
-
-// An enemy's own box reaches one pixel left of and above its sprite and stops three pixels short
-// of its right and bottom edges.
-constexpr Rect EnemyBox(std::int32_t x, std::int32_t y) {
-  return {Sub(x, 1), Sub(y, 1), 13, 13};
-}
 
 // One draw in five turns the trap red.
 constexpr std::int32_t kTrapDrawRange = 5;
 constexpr std::int32_t kTrapRedDraw = 3;
 
 constexpr std::int32_t kPointsPerDot = 10;
-constexpr std::int32_t kLeaveMargin = 10;
 constexpr const char* kLeftTheWindow = "Willkommen in Amerika, damit ist das Spiel zu Ende";
 
 }  // namespace
@@ -79,8 +56,8 @@ void TForm1::FlashTraps() {
 // ends when the closed window's event loop does.
 void TForm1::LeaveIfOutside() {
   const WindowSize outer = host().OuterWindowSize();
-  if (PlayerX < 0 || PlayerY < 0 || PlayerX > Add(outer.width, kLeaveMargin) ||
-      PlayerY > Add(outer.height, kLeaveMargin)) {
+  if (PlayerX < 0 || PlayerY < 0 || PlayerX > Add(outer.width, kPlayerLeaveMargin) ||
+      PlayerY > Add(outer.height, kPlayerLeaveMargin)) {
     Timer2.SetEnabled(false);
     Timer1.SetEnabled(false);
     Timer3.SetEnabled(false);
@@ -114,7 +91,8 @@ void TForm1::CatchByEnemy2() {
 // An enemy ends the game only when the lives drop below 0.
 void TForm1::CatchByEnemy(std::int32_t& enemyX, std::int32_t& enemyY, std::int32_t startX,
                           std::int32_t startY) {
-  if (!Touches(BoxOf(PlayerX, PlayerY, kReachOfEnemiesAndTraps), EnemyBox(enemyX, enemyY))) return;
+  if (!Touches(BoxOf(PlayerX, PlayerY, kPlayerReachOfEnemiesAndTraps), EnemyBox(enemyX, enemyY)))
+    return;
   canvas().FillRect(FigureSquare(enemyX, enemyY), CanvasBrushColor);
   canvas().FillRect(FigureSquare(PlayerX, PlayerY), CanvasBrushColor);
   enemyX = startX;
@@ -139,7 +117,7 @@ void TForm1::CatchByTrap2() {
 
 // A trap sends enemy 1 home too, and ends the game as soon as the lives reach 0.
 void TForm1::CatchByTrap(const TShape& trap) {
-  if (!Touches(BoxOf(PlayerX, PlayerY, kReachOfEnemiesAndTraps), trap.Bounds())) return;
+  if (!Touches(BoxOf(PlayerX, PlayerY, kPlayerReachOfEnemiesAndTraps), trap.Bounds())) return;
   canvas().FillRect(FigureSquare(PlayerX, PlayerY), CanvasBrushColor);
   Lives = Sub(Lives, 1);
   Enemy1X = Enemy1StartX;
@@ -153,7 +131,8 @@ void TForm1::CatchByTrap(const TShape& trap) {
 }
 
 void TForm1::TakeExtraLife() {
-  if (!l.Visible() || !Touches(BoxOf(PlayerX, PlayerY, kReachOfExtraLife), l.Bounds())) return;
+  if (!l.Visible() || !Touches(BoxOf(PlayerX, PlayerY, kPlayerReachOfExtraLife), l.Bounds()))
+    return;
   Lives = Add(Lives, 1);
   l.SetVisible(false);
   if (Lives > 0) {
@@ -169,9 +148,7 @@ void TForm1::TakeExtraLife() {
 void TForm1::StopAtWalls() {
   for (int n = 1; n <= kWalls; ++n) {
     const TShape& wall = Shape(n);
-    const Box reach =
-        BoxAround(PlayerX, PlayerY, WallInset, WallInset, kWallReachRight, kWallReachBottom);
-    if (!Touches(reach, wall.Bounds())) continue;
+    if (!Touches(PlayerWallBox(PlayerX, PlayerY, WallInset), wall.Bounds())) continue;
     PlayerX = PlayerPrevX;
     PlayerY = PlayerPrevY;
     canvas().Refresh(wall);
@@ -189,7 +166,8 @@ void TForm1::CheckWin() {
 void TForm1::EatDots() {
   for (int n = 1; n <= kDots; ++n) {
     TShape& dot = Dot(n);
-    if (!dot.Visible() || !Touches(BoxOf(PlayerX, PlayerY, kReachOfDots), dot.Bounds())) continue;
+    if (!dot.Visible() || !Touches(BoxOf(PlayerX, PlayerY, kPlayerReachOfDots), dot.Bounds()))
+      continue;
     Score = Add(Score, kPointsPerDot);
     dot.SetVisible(false);
   }

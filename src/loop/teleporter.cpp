@@ -11,6 +11,7 @@
 // pads has switched bi off and a later one on again can bi's beat fall between Timer4's; then the
 // bar moves by less than one beat earlier than it would have, and the jump back, which bi checks,
 // comes at the same tick as ever.
+#include "game/figures.h"
 #include "game/form1.h"
 
 namespace korvalo {
@@ -30,7 +31,7 @@ void WakeWithATickAtOnce(TTimer& timer) {
 }  // namespace
 
 bool TForm1::PlayerTouchesPad(const TImage& pad) const {
-  return Touches(BoxAround(PlayerX, PlayerY, 1, 1, 12, 12), pad.Bounds());
+  return Touches(BoxOf(PlayerX, PlayerY, kPlayerReachOfExtraLife), pad.Bounds());
 }
 
 void TForm1::biTimer() {

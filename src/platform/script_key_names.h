@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ascii_case.h"
 #include "platform/key_codes.h"
 
 namespace korvalo {
@@ -24,15 +25,15 @@ struct ScriptKeyName {
 };
 
 inline constexpr std::array<ScriptKeyName, 22> kScriptKeyNames{{
-    {VK_LEFT, "Left"}, {VK_RIGHT, "Right"}, {VK_UP, "Up"},        {VK_DOWN, "Down"},
-    {VK_HOME, "Home"}, {VK_END, "End"},     {VK_PRIOR, "PageUp"}, {VK_NEXT, "PageDown"},
-    {0, "Other"},      {8, "Backspace"},    {9, "Tab"},           {12, "Clear"},
-    {13, "Return"},    {16, "Shift"},       {17, "Control"},      {18, "Alt"},
-    {19, "Pause"},     {20, "CapsLock"},    {27, "Escape"},       {32, "Space"},
-    {45, "Insert"},    {46, "Delete"},
+    {VK_LEFT, "Left"},     {VK_RIGHT, "Right"},      {VK_UP, "Up"},           {VK_DOWN, "Down"},
+    {VK_HOME, "Home"},     {VK_END, "End"},          {VK_PRIOR, "PageUp"},    {VK_NEXT, "PageDown"},
+    {0, "Other"},          {VK_BACK, "Backspace"},   {VK_TAB, "Tab"},         {VK_CLEAR, "Clear"},
+    {VK_RETURN, "Return"}, {VK_SHIFT, "Shift"},      {VK_CONTROL, "Control"}, {VK_MENU, "Alt"},
+    {VK_PAUSE, "Pause"},   {VK_CAPITAL, "CapsLock"}, {VK_ESCAPE, "Escape"},   {VK_SPACE, "Space"},
+    {VK_INSERT, "Insert"}, {VK_DELETE, "Delete"},
 }};
 
-inline constexpr std::uint16_t kFirstFunctionKey = 112;  // F1; F5 is 116
+inline constexpr std::uint16_t kFirstFunctionKey = VK_F1;
 inline constexpr int kFunctionKeys = 24;
 
 // The name a key script gives a virtual-key code.
@@ -47,19 +48,17 @@ inline std::string ScriptKeyNameOf(std::uint16_t key) {
   return "Other";
 }
 
+// One key press of a key script: "12 Right".
+inline std::string KeyScriptLine(std::int32_t tick, std::uint16_t key) {
+  return std::to_string(tick) + " " + ScriptKeyNameOf(key);
+}
+
 // The virtual-key code of a name in a key script, letter case ignored; nothing for an unknown
 // name.
 inline std::optional<std::uint16_t> ScriptKeyOf(std::string_view name) {
-  auto upper = [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; };
-  auto same = [&](std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-      if (upper(a[i]) != upper(b[i])) return false;
-    }
-    return true;
-  };
+  auto upper = AsciiUpper;
   for (const ScriptKeyName& k : kScriptKeyNames) {
-    if (same(k.name, name)) return k.key;
+    if (EqualsIgnoringAsciiCase(k.name, name)) return k.key;
   }
   if (name.size() == 1) {
     const char c = upper(name[0]);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/headless_form.h"
 #include "dialogs/high_score_store.h"
 #include "game/dispatch.h"
 #include "game/form1.h"
@@ -113,21 +114,13 @@ class RecordingCanvas : public Canvas {
 };
 
 // A main window on a virtual clock, a scripted host and an in-memory store.
-struct FormFixture {
+struct FormFixture : HeadlessGame<ScriptedHost, RecordingCanvas> {
   explicit FormFixture(std::vector<std::string> args = {}, std::string dataDir = {})
-      : form(Form1Services{clock, host, canvas, random, store, std::move(args),
-                           std::move(dataDir)}) {
+      : HeadlessGame(std::move(args), std::move(dataDir)) {
     // Ticks pass the same boundary as in the program: a conversion error becomes the error box.
     clock.SetDispatch([this](const std::function<void()>& handler) { Dispatch(host, handler); });
     form.FormCreate();
   }
-
-  VirtualClock clock;
-  ScriptedHost host;
-  RecordingCanvas canvas;
-  RandomSource random;
-  MemoryHighScoreStore store;
-  TForm1 form;
 };
 
 }  // namespace korvalo::testing

@@ -196,23 +196,19 @@ TEST(OfferHighScore, PlacesTheResultAndEndsTheGame) {
 // Stops the timers in a fixed order and writes it down with the painting.
 class LoggingClock : public VirtualClock {
  public:
-  explicit LoggingClock(std::vector<std::string>& log) : log_(log) {}
+  std::vector<std::string>* log = nullptr;
   void Stop(TTimer& timer) override {
-    log_.push_back("stop " + timer.Name());
+    if (log != nullptr) log->push_back("stop " + timer.Name());
     VirtualClock::Stop(timer);
   }
-
- private:
-  std::vector<std::string>& log_;
 };
 
 TEST(OfferHighScore, StopsPlayCoversTheFieldAndErasesThePlayerBeforeAsking) {
-  testing::RecordingCanvas canvas;
-  LoggingClock clock(canvas.ops);
-  testing::ScriptedHost host;
-  RandomSource random;
-  MemoryHighScoreStore store;
-  TForm1 form(Form1Services{clock, host, canvas, random, store, {}, {}});
+  HeadlessGame<testing::ScriptedHost, testing::RecordingCanvas, LoggingClock> game;
+  game.clock.log = &game.canvas.ops;
+  testing::RecordingCanvas& canvas = game.canvas;
+  testing::ScriptedHost& host = game.host;
+  TForm1& form = game.form;
   form.FormCreate();
   for (TTimer* t : {&form.Timer1, &form.Timer2, &form.Timer3, &form.start, &form.win}) {
     t->SetEnabled(true);

@@ -97,10 +97,10 @@ ModalPlayer::Answer LetBe() {
 }
 
 // The level with the keys, replayed as kvl play replays them, without pictures.
-kvl::PlayResult Replay(const QString& level, const QString& keys) {
-  kvl::PlayOptions blind;
+levels::PlayResult Replay(const QString& level, const QString& keys) {
+  levels::PlayOptions blind;
   blind.paint = false;
-  return kvl::Play(level.toStdString(), kvl::ReadKeyScript(keys.toStdString()), blind);
+  return levels::Play(level.toStdString(), levels::ReadKeyScript(keys.toStdString()), blind);
 }
 
 // Names a file in the file dialog, as typed into its name field, and tells the dialog's title.
@@ -381,8 +381,8 @@ TEST_F(EditorWindowTest, LoesenPlaysTheWinAndSavesItsKeysBesideTheLevelWhenAsked
 
   const Solved accepted = SolveFromMenu(QMessageBox::Yes);
   ASSERT_TRUE(QFile::exists(keys));
-  const kvl::PlayResult replay = Replay(path, keys);
-  EXPECT_EQ(replay.end, kvl::PlayEnd::Won);
+  const levels::PlayResult replay = Replay(path, keys);
+  EXPECT_EQ(replay.end, levels::PlayEnd::Won);
   EXPECT_TRUE(accepted.offer.startsWith(QStringLiteral("Gewonnen nach %1 Ticks.").arg(replay.tick)))
       << accepted.offer.toStdString();
 }
@@ -414,7 +414,7 @@ TEST_F(EditorWindowTest, LoesenSavesALevelWithUnsavedEditsTogetherWithItsKeys) {
     EXPECT_FALSE(window.isWindowModified());
     EXPECT_EQ(ReadAll(level), QByteArray::fromStdString(window.Document().Bytes()));
     ASSERT_TRUE(QFile::exists(keys));
-    EXPECT_EQ(Replay(level, keys).end, kvl::PlayEnd::Won);
+    EXPECT_EQ(Replay(level, keys).end, levels::PlayEnd::Won);
   }
 }
 
@@ -603,12 +603,12 @@ TEST_F(EditorWindowTest, DraggingAndNudgingStopAtTheFieldsEdge) {
   QTest::mousePress(view, Qt::LeftButton, {}, from);
   QTest::mouseMove(view, far);
   QTest::mouseRelease(view, Qt::LeftButton, {}, far);
-  EXPECT_EQ(window.Document().Bounds(dot)->Right(), kvl::kPlayfield.Right());
+  EXPECT_EQ(window.Document().Bounds(dot)->Right(), levels::kPlayfield.Right());
 
   const ItemRef start{ItemKind::Player, 0};
   view->Select(start);
   for (int i = 0; i < 20; ++i) QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
-  EXPECT_EQ(window.Document().Bounds(start)->Bottom(), kvl::kPlayfield.Bottom());
+  EXPECT_EQ(window.Document().Bounds(start)->Bottom(), levels::kPlayfield.Bottom());
 }
 
 // The status bar names the item in German with the file's name beside it, and labels its values.

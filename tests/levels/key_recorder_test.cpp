@@ -77,8 +77,8 @@ TEST(KeyRecorder, APlayedWinReplaysToTheSameWinDespitePauseAndConsole) {
   TempDir dir;
   const std::string file = dir.File("lev1.keys");
   const std::string level = ShippedLevel(1);
-  const kvl::KeyScript solution =
-      kvl::ReadKeyScript(std::string(KORVALO_GAME_DATA_DIR) + "/solutions/lev1.keys");
+  const levels::KeyScript solution =
+      levels::ReadKeyScript(std::string(KORVALO_GAME_DATA_DIR) + "/solutions/lev1.keys");
   ASSERT_GT(solution.keys.size(), 30u);
 
   RecordedGame game(level, file);
@@ -128,12 +128,12 @@ TEST(KeyRecorder, APlayedWinReplaysToTheSameWinDespitePauseAndConsole) {
   EXPECT_EQ(written.find("kvl play " + level), written.find("kvl play"));
 
   std::istringstream in(written);
-  const kvl::KeyScript recorded = kvl::ParseKeyScript(in);
+  const levels::KeyScript recorded = levels::ParseKeyScript(in);
   EXPECT_EQ(recorded.keys.size(), solution.keys.size() + 6);
-  kvl::PlayOptions options;
+  levels::PlayOptions options;
   options.paint = false;
-  const kvl::PlayResult replayed = kvl::Play(level, recorded, options);
-  EXPECT_EQ(replayed.end, kvl::PlayEnd::Won);
+  const levels::PlayResult replayed = levels::Play(level, recorded, options);
+  EXPECT_EQ(replayed.end, levels::PlayEnd::Won);
   EXPECT_EQ(replayed.steps, played.PlayTicks);
   EXPECT_EQ(replayed.tick, played.PlayTicks + 13 + 9);
   EXPECT_EQ(replayed.lives, played.Lives);
@@ -156,7 +156,7 @@ TEST(KeyRecorder, ANewGameStartsTheRecordingAfresh) {
   game.PressAfterStep(3, VK_UP);
   const std::string written = Contents(file);
   std::istringstream in(written);
-  const kvl::KeyScript script = kvl::ParseKeyScript(in);
+  const levels::KeyScript script = levels::ParseKeyScript(in);
   ASSERT_EQ(script.keys.size(), 1u) << written;
   EXPECT_EQ(script.keys[0].tick, 4);
   EXPECT_EQ(script.keys[0].key, VK_UP);

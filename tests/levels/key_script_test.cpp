@@ -8,7 +8,7 @@
 #include "levels/key_script.h"
 #include "platform/script_key_names.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 namespace {
 
 KeyScript Parse(const std::string& text) {
@@ -98,4 +98,4 @@ TEST(KeyScript, EveryNameTheRecorderWritesReadsBackAsItsKey) {
 }
 
 }  // namespace
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

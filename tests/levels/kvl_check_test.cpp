@@ -13,7 +13,7 @@
 #include "levels/level_check.h"
 #include "levels/level_render.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 namespace {
 
 namespace fs = std::filesystem;
@@ -408,4 +408,4 @@ TEST_F(KvlCheck, RendersTrapsRedBlocksDashedAndMoversAtTheirStarts) {
 }
 
 }  // namespace
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -306,7 +306,7 @@ TEST(LevelDocument, MovesStopAtTheFieldsEdge) {
       {{ItemKind::Player, 0}, 0, 1000},   {{ItemKind::Trap, 0}, 0, -1000},
       {{ItemKind::Block, 6}, 1000, 1000}, {{ItemKind::Enemy1, 0}, -1000, -1000},
   };
-  const Rect& field = kvl::kPlayfield;
+  const Rect& field = levels::kPlayfield;
   for (const auto& c : cases) {
     SCOPED_TRACE(ItemName(c.item) + " by " + std::to_string(c.dx) + ", " + std::to_string(c.dy));
     LevelDocument moved = LevelDocument::FromBytes(doc.Bytes());
@@ -343,7 +343,7 @@ TEST(LevelDocument, AnItemWithALineThatDoesNotLoadIsWhereThePictureShowsIt) {
 // A new level shows every item it has: in the playfield, none parked out of reach.
 TEST(LevelDocument, ANewLevelHasEveryItemInThePlayfield) {
   const LevelDocument doc;
-  const Rect& field = kvl::kPlayfield;
+  const Rect& field = levels::kPlayfield;
   for (const ItemRef& item : AllItems()) {
     if (!doc.Exists(item)) continue;
     if (item.kind == ItemKind::Wall && IsParkedWall(*doc.Bounds(item))) continue;
@@ -352,9 +352,9 @@ TEST(LevelDocument, ANewLevelHasEveryItemInThePlayfield) {
     EXPECT_TRUE(r.Left >= field.Left && r.Top >= field.Top && r.Right() <= field.Right() &&
                 r.Bottom() <= field.Bottom());
   }
-  const kvl::CheckReport report = kvl::CheckLevelText(doc.Bytes());
+  const levels::CheckReport report = levels::CheckLevelText(doc.Bytes());
   EXPECT_TRUE(report.Sound());
-  for (const kvl::Finding& f : report.findings) {
+  for (const levels::Finding& f : report.findings) {
     if (f.item == "trap tf" || f.item.starts_with("blo")) ADD_FAILURE() << f.text;
   }
   EXPECT_TRUE(report.contents.ends_with(", 1 trap")) << report.contents;

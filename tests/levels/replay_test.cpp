@@ -19,7 +19,7 @@
 #include "levels/solver.h"
 #include "render/surface.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 namespace {
 
 using korvalo::testing::LevelLinesFor;
@@ -246,4 +246,4 @@ TEST(Replay, ASavedStateLeadsThroughTheSameStatesAgain) {
 }
 
 }  // namespace
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -12,20 +12,15 @@
 namespace korvalo::testing {
 
 // The main window painted onto a real surface, on a virtual clock and a scripted host.
-struct PaintedWindow {
-  PaintedWindow() : form(Form1Services{clock, host, surface, random, store, {}, {}}) {
-    surface.Attach(form);
+struct PaintedWindow : HeadlessGame<ScriptedHost, Surface> {
+  PaintedWindow() {
+    canvas.Attach(form);
     form.FormCreate();
-    surface.RefreshWindow();
+    canvas.RefreshWindow();
   }
-  QImage Screen() const { return ComposeWindowImage(form, surface); }
+  QImage Screen() const { return ComposeWindowImage(form, canvas); }
 
-  VirtualClock clock;
-  ScriptedHost host;
-  Surface surface;
-  RandomSource random;
-  MemoryHighScoreStore store;
-  TForm1 form;
+  Surface& surface = canvas;
 };
 
 }  // namespace korvalo::testing

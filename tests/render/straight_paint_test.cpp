@@ -118,18 +118,12 @@ TEST(StraightPainting, PlainRectanglesMatchThePainter) {
 // with a key pressed now and then, checked after every tick.
 TEST(StraightPainting, UndamagedPartsAlwaysLookAsTheControlsPaintThem) {
   for (const char* level : {"lev8.kvl", "lev10.kvl"}) {
-    VirtualClock clock;
-    testing::ScriptedHost host;
-    Surface surface;
-    RandomSource random;
-    MemoryHighScoreStore store;
-    TForm1 form(Form1Services{clock,
-                              host,
-                              surface,
-                              random,
-                              store,
-                              {"T", std::string(KORVALO_GAME_DATA_DIR) + "/" + level},
-                              KORVALO_GAME_DATA_DIR});
+    HeadlessGame<testing::ScriptedHost, Surface> game(
+        {"T", std::string(KORVALO_GAME_DATA_DIR) + "/" + level}, KORVALO_GAME_DATA_DIR);
+    Surface& surface = game.canvas;
+    TForm1& form = game.form;
+    testing::ScriptedHost& host = game.host;
+    VirtualClock& clock = game.clock;
     surface.Attach(form);
     form.FormCreate();
     form.FormShow();

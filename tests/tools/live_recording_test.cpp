@@ -50,7 +50,7 @@ std::vector<std::string> PadLevel() {
 
 struct Live {
   std::int32_t steps = 0, lives = 0, score = 0, displayScore = 0;
-  kvl::Position player;
+  levels::Position player;
   QImage screen;
 };
 
@@ -93,7 +93,7 @@ TEST(LiveRecording, ARunThroughThePadsReplaysToTheSameEnd) {
     if (form.PlayTicks == kLast) lastInstant = timers.Now();
   };
   form.bi.OnTimer = [&, inner = std::move(form.bi.OnTimer)] {
-    const kvl::Position before{form.PlayerX, form.PlayerY};
+    const levels::Position before{form.PlayerX, form.PlayerY};
     inner();
     jumps += before.x != form.PlayerX || before.y != form.PlayerY ? 1 : 0;
   };
@@ -117,14 +117,14 @@ TEST(LiveRecording, ARunThroughThePadsReplaysToTheSameEnd) {
   std::stringstream text;
   text << in.rdbuf();
   std::istringstream script(text.str());
-  const kvl::KeyScript recorded = kvl::ParseKeyScript(script);
+  const levels::KeyScript recorded = levels::ParseKeyScript(script);
   EXPECT_EQ(recorded.keys.size(), 4u) << text.str();
   ASSERT_EQ(recorded.phases.size(), 2u) << text.str();
 
-  kvl::PlayOptions options;
+  levels::PlayOptions options;
   options.untilTick = kLast;
   options.image = true;
-  const kvl::PlayResult replayed = kvl::Play(level, recorded, options);
+  const levels::PlayResult replayed = levels::Play(level, recorded, options);
   EXPECT_EQ(replayed.steps, live->steps);
   EXPECT_EQ(replayed.tick, kLast);
   EXPECT_EQ(replayed.lives, live->lives);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 // kvl's exit codes.
 inline constexpr int kExitSound = 0;   // done; every file sound
@@ -26,4 +26,4 @@ int PlayCommand(const std::vector<std::string>& args);
 int SolveCommand(const std::vector<std::string>& args);
 int SoakCommand(const std::vector<std::string>& args);
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

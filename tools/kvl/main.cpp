@@ -21,7 +21,7 @@
 
 namespace {
 
-using namespace korvalo::kvl;
+using namespace korvalo::levels;
 
 constexpr int kSound = kExitSound;
 constexpr int kFaulty = kExitFaulty;

@@ -12,13 +12,13 @@
 #include <optional>
 
 #include "kvl/commands.h"
+#include "kvl/soak.h"
 #include "levels/key_script.h"
 #include "levels/play_report.h"
 #include "levels/replay.h"
-#include "levels/soak.h"
 #include "levels/solver.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -286,4 +286,4 @@ int SoakCommand(const std::vector<std::string>& argv) {
   return kExitSound;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

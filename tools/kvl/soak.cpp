@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "levels/soak.h"
+#include "kvl/soak.h"
 
 #include <array>
 #include <chrono>
@@ -12,7 +12,7 @@
 #include "levels/replay.h"
 #include "render/surface.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -64,4 +64,4 @@ SoakReport Soak(const std::vector<std::string>& levels, const SoakOptions& optio
   return report;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

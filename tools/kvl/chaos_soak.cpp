@@ -10,11 +10,11 @@
 #include <string>
 #include <string_view>
 
-#include "levels/chaos_player.h"
-#include "levels/soak.h"
+#include "kvl/chaos_player.h"
+#include "kvl/soak.h"
 #include "render/surface.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -82,4 +82,4 @@ SoakReport ChaosSoak(const std::vector<std::string>& levels, const SoakOptions& 
   return report;
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -10,7 +10,7 @@
 #include "dialogs/cheat_console.h"
 #include "levels/replay.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 // What a chaotic player did, added up over many games.
 struct ChaosCounts {
@@ -55,4 +55,4 @@ class ChaosPlayer {
 // The access code the console is built with in these games (the game's own default).
 inline constexpr const char* kChaosAccessCode = "bimsa";
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "levels/chaos_player.h"
+#include "kvl/chaos_player.h"
 
 #include <array>
 #include <numeric>
 #include <string>
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 namespace {
 
@@ -179,4 +179,4 @@ void ChaosPlayer::StartNewGameWhenIdle() {
   form_.NeuesSpiel1.Click();
 }
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels

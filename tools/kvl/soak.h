@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "levels/chaos_player.h"
+#include "kvl/chaos_player.h"
 
-namespace korvalo::kvl {
+namespace korvalo::levels {
 
 struct SoakOptions {
   double hours = 1;        // game time to play in all
@@ -54,4 +54,4 @@ SoakReport ChaosSoak(const std::vector<std::string>& levels, const SoakOptions& 
 // VmRSS of this process in kB, 0 where /proc cannot tell.
 std::int64_t ResidentKb();
 
-}  // namespace korvalo::kvl
+}  // namespace korvalo::levels
