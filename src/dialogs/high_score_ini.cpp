@@ -35,13 +35,6 @@ int HexValue(char c) {
   return std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (c | 0x20) - 'a' + 10;
 }
 
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 std::string_view Trimmed(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
@@ -217,7 +210,7 @@ bool MarksOtherType(std::string_view text) {
     if (mark.arguments == 0) return true;
     const std::string_view inside =
         text.substr(mark.prefix.size(), text.size() - mark.prefix.size() - 1);
-    return std::ranges::count(inside, ' ') + 1 == mark.arguments;
+    return std::count(inside.begin(), inside.end(), ' ') + 1 == mark.arguments;
   }
   return false;
 }
@@ -250,7 +243,8 @@ std::string IniEscaped(std::string_view text) {
       continue;
     }
     escapeNextIfHex = false;
-    const auto escape = std::ranges::find(kEscapes, c, &std::pair<char, char>::second);
+    const auto escape = std::find_if(kEscapes.begin(), kEscapes.end(),
+                                     [c](const auto& pair) { return pair.second == c; });
     if (c == '\0') {
       out += "\\0";
       escapeNextIfHex = true;
@@ -295,7 +289,8 @@ IniValue IniUnescaped(std::string_view raw) {
     if (c == '\\') {
       if (i >= raw.size()) break;
       const char e = raw[i++];
-      if (const auto it = std::ranges::find(kEscapes, e, &std::pair<char, char>::first);
+      if (const auto it = std::find_if(kEscapes.begin(), kEscapes.end(),
+                                       [e](const auto& pair) { return pair.first == e; });
           it != kEscapes.end()) {
         text += it->second;
       } else if (e == 'x' && i < raw.size() && IsHexDigit(raw[i])) {

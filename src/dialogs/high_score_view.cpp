@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "dialogs/text_after_last.h"
+#include "platform/text_encoding.h"
 
 namespace korvalo {
 
@@ -15,13 +16,6 @@ namespace {
 constexpr const char* kNobody = "Niemand";
 constexpr const char* kNoPoints = "0";
 constexpr char kSeparator = '}';
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
 
 // The first points label is spelled with a capital P in the layout, the others with a small one.
 std::string PointsLabelName(int place) {

@@ -7,6 +7,7 @@
 #include <cctype>
 
 #include "game/form1_layout.h"
+#include "platform/text_encoding.h"
 
 namespace korvalo {
 
@@ -14,13 +15,6 @@ namespace {
 
 std::string Numbered(std::string_view prefix, int n) {
   return std::string(prefix) + std::to_string(n);
-}
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 
 namespace korvalo {
 
+// Whether two texts are the same apart from the case of ASCII letters, as the game's lookups of
+// names and keys compare them.
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 // Appends one character in UTF-8: one to four bytes.
 void AppendUtf8(std::string& out, char32_t c);
 

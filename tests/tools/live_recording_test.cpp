@@ -124,7 +124,7 @@ TEST(LiveRecording, ARunThroughThePadsReplaysToTheSameEnd) {
   kvl::PlayOptions options;
   options.untilTick = kLast;
   options.image = true;
-  const kvl::PlayResult replayed = kvl::Play(level, recorded, options);
+  const kvl::PlayedGame replayed = kvl::Play(level, recorded, options);
   EXPECT_EQ(replayed.steps, live->steps);
   EXPECT_EQ(replayed.tick, kLast);
   EXPECT_EQ(replayed.lives, live->lives);
