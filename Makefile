@@ -7,7 +7,9 @@ SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-sanitize lint-licences clean
+WEB_BUILD ?= build-web
+
+.PHONY: all deps configure build run test test-sanitize lint-licences clean web
 
 all: build
 
@@ -47,7 +49,11 @@ lint-licences: deps
 	reuse lint
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(WEB_BUILD)
+
+# The browser's page as one folder of static files: $(WEB_BUILD)/web.
+web: deps
+	./scripts/build-web.sh . $(WEB_BUILD)
 
 # ---- Fuzzing (clang's libFuzzer with ASan and UBSan) ----------------------------------------------
 # Builds fuzz/ in $(FUZZ_BUILD) and runs each target for FUZZ_SECONDS on a copy of its seed corpus

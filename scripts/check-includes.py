@@ -23,10 +23,12 @@ MAY_INCLUDE = {
     "game": {"platform", "led"},
     "loop": {"platform", "led", "game"},
     "dialogs": {"platform", "led", "game"},
-    "render": CORE,
-    "app": CORE | {"render"},
-    "levels": CORE | {"render"},
-    "editor": CORE | {"render", "levels"},
+    "paint": {"platform", "led", "game"},
+    "render": CORE | {"paint"},
+    "app": CORE | {"paint", "render"},
+    "levels": CORE | {"paint", "render"},
+    "editor": CORE | {"paint", "render", "levels"},
+    "web": CORE | {"paint", "levels"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.MULTILINE)

@@ -18,6 +18,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-wine
   appstream desktop-file-utils dpkg-dev groff-base lintian
   reuse
+  emscripten nodejs
+  chromium chromium-driver python3-selenium
 )
 
 missing=()

@@ -211,7 +211,7 @@ bool MarksOtherType(std::string_view text) {
     if (mark.arguments == 0) return true;
     const std::string_view inside =
         text.substr(mark.prefix.size(), text.size() - mark.prefix.size() - 1);
-    return std::ranges::count(inside, ' ') + 1 == mark.arguments;
+    return std::count(inside.begin(), inside.end(), ' ') + 1 == mark.arguments;
   }
   return false;
 }
@@ -244,7 +244,8 @@ std::string IniEscaped(std::string_view text) {
       continue;
     }
     escapeNextIfHex = false;
-    const auto escape = std::ranges::find(kEscapes, c, &std::pair<char, char>::second);
+    const auto escape = std::find_if(kEscapes.begin(), kEscapes.end(),
+                                     [c](const auto& pair) { return pair.second == c; });
     if (c == '\0') {
       out += "\\0";
       escapeNextIfHex = true;
@@ -289,7 +290,8 @@ IniValue IniUnescaped(std::string_view raw) {
     if (c == '\\') {
       if (i >= raw.size()) break;
       const char e = raw[i++];
-      if (const auto it = std::ranges::find(kEscapes, e, &std::pair<char, char>::first);
+      if (const auto it = std::find_if(kEscapes.begin(), kEscapes.end(),
+                                       [e](const auto& pair) { return pair.first == e; });
           it != kEscapes.end()) {
         text += it->second;
       } else if (e == 'x' && i < raw.size() && IsHexDigit(raw[i])) {

@@ -72,14 +72,16 @@ bool GameSnapshot::SamePlay(const GameSnapshot& other) const {
 }
 
 std::size_t GameSnapshot::PlayHash() const {
-  std::size_t h = 1469598103934665603ull;
+  // FNV-1a in 64 bits on every host (the browser's size_t has 32).
+  std::uint64_t h = 1469598103934665603ull;
   std::apply(
       [&h](const auto&... field) {
-        ((h = (h ^ static_cast<std::size_t>(static_cast<std::uint32_t>(field))) * 1099511628211ull),
+        ((h = (h ^ static_cast<std::uint64_t>(static_cast<std::uint32_t>(field))) *
+              1099511628211ull),
          ...);
       },
       PlayFields(*this));
-  return h;
+  return static_cast<std::size_t>(h);
 }
 
 }  // namespace korvalo::levels

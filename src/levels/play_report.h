@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "levels/replay.h"
+#include "levels/replay_game.h"
 
 namespace korvalo::levels {
 

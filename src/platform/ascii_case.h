@@ -16,7 +16,10 @@ constexpr char AsciiUpper(char c) {
 // The same text when ASCII letters are compared without their case: component names ("Shape17",
 // "shape17"), the INI file's section names and the names in a key script.
 constexpr bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  return std::ranges::equal(a, b, [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
+  // std::equal over two ranges rather than std::ranges::equal, which the browser build's library
+  // lacks.
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](char x, char y) { return AsciiUpper(x) == AsciiUpper(y); });
 }
 
 }  // namespace korvalo

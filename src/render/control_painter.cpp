@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "led/led.h"
+#include "paint/figures.h"
 #include "render/blit.h"
 #include "render/fonts.h"
 #include "render/surface.h"
@@ -73,28 +74,12 @@ bool IsPlainRectangle(const TControl& control) {
 }
 
 void FillPlainRectangle(QImage& image, const TShape& shape, const QRect& clip) {
-  const QRect at = ToQRect(shape.ClientBounds());
-  const QRgb brush = ToQColor(shape.BrushColor()).rgb();
-  if (shape.PenClear()) {
-    FillOpaque(image, at & clip, brush);
-    return;
+  const RectanglePieces r = PiecesOfRectangle(shape);
+  for (int i = 0; i < r.count; ++i) {
+    const Area& a = r.pieces[i].area;
+    if (a.Empty()) continue;
+    FillOpaque(image, QRect(a.left, a.top, a.Width(), a.Height()) & clip, r.pieces[i].color);
   }
-  const int pen = std::clamp(shape.PenWidth(), 1, 1 << 20);  // no overflow next to far-off bounds
-  const QRgb outline = ToQColor(shape.PenColor()).rgb();
-  const QRect inner = at.adjusted(pen, pen, -pen, -pen);
-  if (inner.isEmpty()) {
-    FillOpaque(image, at & clip, outline);
-    return;
-  }
-  // Each pixel once: the outline as four strips around the inside.
-  const QRect strips[] = {
-      QRect(QPoint(at.left(), at.top()), QPoint(at.right(), inner.top() - 1)),
-      QRect(QPoint(at.left(), inner.bottom() + 1), QPoint(at.right(), at.bottom())),
-      QRect(QPoint(at.left(), inner.top()), QPoint(inner.left() - 1, inner.bottom())),
-      QRect(QPoint(inner.right() + 1, inner.top()), QPoint(at.right(), inner.bottom())),
-  };
-  for (const QRect& strip : strips) FillOpaque(image, strip & clip, outline);
-  FillOpaque(image, inner & clip, brush);
 }
 
 void PaintLabel(QPainter& p, const TLabel& label, const QRect& at) {
@@ -140,25 +125,11 @@ void PaintPanel(QPainter& p, const TPanel& panel, const QRect& at) {
   p.restore();
 }
 
-void PaintProgressBar(QPainter& p, const TProgressBar& bar, const QRect& at) {
-  // A sunken frame on the button face, filled from the left in blocks of the selection colour.
-  const QColor face(0xC0, 0xC0, 0xC0), shadow(0x80, 0x80, 0x80), light(0xFF, 0xFF, 0xFF);
-  const QColor block(0x00, 0x00, 0x80);
-  p.fillRect(at, face);
-  p.fillRect(QRect(at.left(), at.top(), at.width(), 1), shadow);
-  p.fillRect(QRect(at.left(), at.top(), 1, at.height()), shadow);
-  p.fillRect(QRect(at.left(), at.bottom(), at.width(), 1), light);
-  p.fillRect(QRect(at.right(), at.top(), 1, at.height()), light);
-  const QRect inner = at.adjusted(2, 2, -2, -2);
-  const int span = bar.Max() - bar.Min();
-  if (span <= 0 || inner.width() <= 0) return;
-  const int filled =
-      static_cast<int>(static_cast<long long>(inner.width()) * (bar.Position() - bar.Min()) / span);
-  const int blockWidth = std::max(inner.height() * 2 / 3, 2);
-  for (int x = 0; x < filled; x += blockWidth + 2) {
-    p.fillRect(
-        QRect(inner.left() + x, inner.top(), std::min(blockWidth, filled - x), inner.height()),
-        block);
+void PaintProgressBar(QPainter& p, const TProgressBar& bar, const QRect&) {
+  for (const ShapePiece& piece : PiecesOfProgressBar(bar)) {
+    const Area& a = piece.area;
+    if (!a.Empty())
+      p.fillRect(QRect(a.left, a.top, a.Width(), a.Height()), QColor::fromRgb(piece.color));
   }
 }
 

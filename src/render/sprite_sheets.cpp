@@ -7,53 +7,34 @@ namespace korvalo {
 
 namespace {
 
-// The pictures are compiled in as the XPM sources themselves (an XPM file is a C array), and
-// QImage reads such an array without looking for image format plugins: a start that decodes
-// them from files or resources loads every image plugin and its libraries first.
-#include "../../data/art/croc_0.xpm"
-#include "../../data/art/croc_1.xpm"
-#include "../../data/art/extra_life.xpm"
-#include "../../data/art/player.xpm"
-#include "../../data/art/snake_0.xpm"
-#include "../../data/art/snake_1.xpm"
-#include "../../data/art/snake_2.xpm"
-#include "../../data/art/teleporter.xpm"
-#include "../../data/art/ufo.xpm"
-
-QImage Load(const char* const xpm[]) {
-  return QImage(xpm).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+QImage ToQImage(const PixelImage& picture) {
+  if (picture.Empty()) return QImage();
+  // The art's pixels are already 0xAARRGGBB with alpha 0 or 255, which premultiplied is the same.
+  return QImage(reinterpret_cast<const uchar*>(picture.pixels.data()), picture.width,
+                picture.height, picture.width * 4, QImage::Format_ARGB32_Premultiplied)
+      .copy();
 }
 
-// A picture drawn "transparent" leaves its black pixels out: turn them into the mask.
-QImage BlackAsMask(QImage image) {
-  image = image.convertToFormat(QImage::Format_ARGB32);
-  for (int y = 0; y < image.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      if ((row[x] & 0x00FFFFFFu) == 0) row[x] = 0;
-    }
-  }
-  return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+std::vector<QImage> FramesOf(const Art& art, ImageList list) {
+  std::vector<QImage> frames;
+  for (int frame = 0; frame < Art::FrameCount(list); ++frame)
+    frames.push_back(ToQImage(art.Frame(list, frame)));
+  return frames;
 }
 
 }  // namespace
 
-SpriteSheets::SpriteSheets()
-    : figures_{Load(player_xpm), Load(ufo_xpm)},
-      crocodile_{Load(croc_0_xpm), Load(croc_1_xpm)},
-      snake_{Load(snake_0_xpm), Load(snake_1_xpm), Load(snake_2_xpm)},
-      extraLife_(BlackAsMask(Load(extra_life_xpm))),
-      teleporter_(Load(teleporter_xpm)) {}
+SpriteSheets::SpriteSheets() : SpriteSheets(Art()) {}
+
+SpriteSheets::SpriteSheets(const Art& art)
+    : figures_(FramesOf(art, ImageList::Figures)),
+      crocodile_(FramesOf(art, ImageList::Crocodile)),
+      snake_(FramesOf(art, ImageList::Snake)),
+      extraLife_(ToQImage(art.PictureOf(Picture::ExtraLife))),
+      teleporter_(ToQImage(art.PictureOf(Picture::Teleporter))) {}
 
 int SpriteSheets::FrameCount(ImageList list) {
-  switch (list) {
-    case ImageList::Figures:
-    case ImageList::Crocodile:
-      return 2;
-    case ImageList::Snake:
-      return 3;
-  }
-  return 0;
+  return Art::FrameCount(list);
 }
 
 const QImage& SpriteSheets::Frame(ImageList list, int frame) const {

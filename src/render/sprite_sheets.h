@@ -7,16 +7,17 @@
 #include <array>
 #include <vector>
 
+#include "paint/art.h"
 #include "platform/canvas.h"
 #include "platform/controls.h"
 
 namespace korvalo {
 
-// The pixel art of the game: the frames of the three image lists (their transparent pixels are
-// the mask) and the pictures of the image controls.
+// The game's pixel art (paint/art.h) as Qt images, for painting with QPainter.
 class SpriteSheets {
  public:
   SpriteSheets();
+  explicit SpriteSheets(const Art& art);
 
   // Null image for a frame the list does not have.
   const QImage& Frame(ImageList list, int frame) const;

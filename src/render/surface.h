@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/canvas.h"
+#include "game/form_canvas.h"
 #include "render/damage_grid.h"
 #include "render/sprite_sheets.h"
 
@@ -20,12 +20,12 @@ class TForm1;
 
 // The main window's surface: a 565 x 434 image that the graphic controls are painted into in
 // their painting order, with the sprites painted straight onto it until a repaint wipes them.
-class Surface : public Canvas {
+class Surface : public FormCanvas {
  public:
   Surface();
 
   // The window whose controls the surface paints. Until then nothing but black is painted.
-  void Attach(const TForm1& form) {
+  void Attach(const TForm1& form) override {
     form_ = &form;
     damage_.MarkAll();
     shownLeds_.clear();

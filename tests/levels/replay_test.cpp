@@ -190,8 +190,8 @@ TEST(Replay, TheSameScriptGivesTheSameEndAndTheSameScreen) {
   PlayOptions options;
   options.untilTick = script.keys[script.keys.size() / 2].tick;
   options.image = true;
-  const PlayResult first = Play(ShippedLevel(10), script, options);
-  const PlayResult second = Play(ShippedLevel(10), script, options);
+  const PlayedGame first = Play(ShippedLevel(10), script, options);
+  const PlayedGame second = Play(ShippedLevel(10), script, options);
   EXPECT_EQ(PlayResultJson(first), PlayResultJson(second));
   EXPECT_FALSE(first.image.isNull());
   EXPECT_EQ(first.image, second.image);

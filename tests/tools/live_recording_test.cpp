@@ -124,7 +124,7 @@ TEST(LiveRecording, ARunThroughThePadsReplaysToTheSameEnd) {
   levels::PlayOptions options;
   options.untilTick = kLast;
   options.image = true;
-  const levels::PlayResult replayed = levels::Play(level, recorded, options);
+  const levels::PlayedGame replayed = levels::Play(level, recorded, options);
   EXPECT_EQ(replayed.steps, live->steps);
   EXPECT_EQ(replayed.tick, kLast);
   EXPECT_EQ(replayed.lives, live->lives);

@@ -107,7 +107,7 @@ int PlayCommand(const std::vector<std::string>& argv) {
   }
   const std::string png = args.Value("--png").value_or("");
   options.image = !png.empty();
-  PlayResult result;
+  PlayedGame result;
   try {
     result = Play(level, *script, options);
   } catch (const LevelError& e) {

@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "paint/pixel_canvas.h"
+
+#include "game/form1.h"
+#include "led/led.h"
+#include "paint/figures.h"
+
+namespace korvalo {
+
+namespace {
+
+const Area kWindow{0, 0, TForm1::kClientWidth, TForm1::kClientHeight};
+
+bool LiesAboveSurface(const TControl& control) {
+  return IsWindowed(control.Kind()) || control.Parent() != nullptr;
+}
+
+}  // namespace
+
+PixelCanvas::PixelCanvas(TextPainter* text)
+    : text_(text), image_(kWindow.right, kWindow.bottom, kOpaque) {}
+
+void PixelCanvas::FillRect(const Rect& r, TColor color) {
+  Fill(image_, AreaOf(r) & kWindow, ToArgb(color));
+  ++changes_;
+}
+
+void PixelCanvas::DrawFrame(ImageList list, int frame, int x, int y) {
+  DrawMasked(image_, x, y, art_.Frame(list, frame), kWindow);
+  ++changes_;
+}
+
+void PixelCanvas::Repaint(const Area& area) {
+  const Area clip = area & kWindow;
+  if (clip.Empty()) return;
+  Fill(image_, clip, kOpaque);
+  if (form_ != nullptr) {
+    for (const TControl* c : form_->GraphicControls()) {
+      if (c->Visible()) PaintControl(image_, *c, clip);
+    }
+  }
+  ++changes_;
+}
+
+void PixelCanvas::Refresh(const TControl& control) {
+  if (!control.Visible()) return;
+  if (LiesAboveSurface(control)) {
+    ++changes_;
+    return;
+  }
+  Repaint(AreaOf(control.ClientBounds()));
+}
+
+void PixelCanvas::RefreshWindow() {
+  Repaint(kWindow);
+}
+
+void PixelCanvas::ControlChanged(const TControl& control, const Rect& before) {
+  ++changes_;
+  if (LiesAboveSurface(control)) return;
+  // A graphic control shows its change at once: where it was and where it is are repainted.
+  const Area was = AreaOf(before), now = AreaOf(control.ClientBounds());
+  Repaint(was);
+  if (!(now == was)) Repaint(now);
+}
+
+void PixelCanvas::Compose(PixelImage& window) const {
+  window = image_;
+  if (form_ == nullptr) return;
+  for (const TControl* windowed : form_->WindowedControls()) {
+    if (!windowed->Visible()) continue;
+    PaintControl(window, *windowed, kWindow);
+    if (windowed != &form_->Panel1) continue;
+    // The strip's own controls are painted on it and clipped by it.
+    const Area strip = AreaOf(windowed->ClientBounds()) & kWindow;
+    for (const TControl* c : form_->StripControls()) {
+      if (c->Visible()) PaintControl(window, *c, strip);
+    }
+  }
+}
+
+void PixelCanvas::PaintLed(PixelImage& image, const TLED& led, const Area& clip) const {
+  const int w = led.Width(), h = led.Height();
+  if (w <= 0 || h <= 0 ||
+      led.Pixels().size() != static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) {
+    return;
+  }
+  const Area at = AreaOf(led.ClientBounds());
+  const Area on = at & clip & image.Bounds();
+  for (int y = on.top; y < on.bottom; ++y) {
+    for (int x = on.left; x < on.right; ++x) {
+      image.At(x, y) = ToArgb(led.PixelAt(x - at.left, y - at.top));
+    }
+  }
+}
+
+void PixelCanvas::PaintControl(PixelImage& image, const TControl& control, const Area& clip) const {
+  const Area at = AreaOf(control.ClientBounds());
+  switch (control.Kind()) {
+    case ControlKind::Shape:
+      PaintShape(image, static_cast<const TShape&>(control), clip);
+      break;
+    case ControlKind::Label: {
+      const auto& label = static_cast<const TLabel&>(control);
+      if (!label.Transparent()) Fill(image, at & clip, ToArgb(label.Ground()));
+      if (text_ != nullptr && !label.Caption().empty()) {
+        text_->PaintText(image, at, at & clip, label.Font(), label.Alignment(), false,
+                         label.Caption());
+      }
+      break;
+    }
+    case ControlKind::Image: {
+      const auto& picture = static_cast<const TImage&>(control);
+      DrawMasked(image, at.left, at.top, art_.PictureOf(picture.GetPicture()), clip);
+      break;
+    }
+    case ControlKind::Led:
+      PaintLed(image, static_cast<const TLED&>(control), clip);
+      break;
+    case ControlKind::Panel: {
+      const auto& panel = static_cast<const TPanel&>(control);
+      Fill(image, at & clip, ToArgb(panel.Color()));
+      if (text_ != nullptr && !panel.Caption().empty()) {
+        text_->PaintText(image, at, at & clip, panel.Font(), TAlignment::Center, true,
+                         panel.Caption());
+      }
+      break;
+    }
+    case ControlKind::ProgressBar:
+      for (const ShapePiece& piece : PiecesOfProgressBar(static_cast<const TProgressBar&>(control)))
+        Fill(image, piece.area & clip, piece.color);
+      break;
+    case ControlKind::Memo:
+      break;
+  }
+}
+
+}  // namespace korvalo

@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <string>
+
+#include "game/form_canvas.h"
+#include "paint/art.h"
+#include "paint/pixels.h"
+
+namespace korvalo {
+
+class TForm1;
+class TLED;
+
+// Where text comes from: a host with fonts paints a caption into the image, its top edge at the
+// top of `at`, aligned as asked, clipped to `clip`. Without one, texts are left out.
+class TextPainter {
+ public:
+  virtual ~TextPainter() = default;
+  virtual void PaintText(PixelImage& image, const Area& at, const Area& clip, const TFont& font,
+                         TAlignment alignment, bool centredVertically, const std::string& text) = 0;
+};
+
+// The main window's surface without a toolkit: 565 x 434 pixels that the graphic controls are
+// painted into in their painting order, with the sprites painted straight onto it until a repaint
+// of their area wipes them. The windowed controls (the cover, the strip with its labels and
+// digits, the beam-energy bar) lie above it and are added by Compose.
+class PixelCanvas : public FormCanvas {
+ public:
+  explicit PixelCanvas(TextPainter* text = nullptr);
+
+  void Attach(const TForm1& form) override { form_ = &form; }
+
+  const PixelImage& Image() const { return image_; }
+  const Art& Pictures() const { return art_; }
+
+  // The window as the player sees it: the surface, the windowed controls above it.
+  void Compose(PixelImage& window) const;
+
+  // Goes up with every change of the surface or of a windowed control, so a screen can tell
+  // whether it has anything new to show.
+  unsigned long Changes() const { return changes_; }
+
+  void FillRect(const Rect& r, TColor color) override;
+  void DrawFrame(ImageList list, int frame, int x, int y) override;
+  void Refresh(const TControl& control) override;
+  void RefreshWindow() override;
+  void ControlChanged(const TControl& control, const Rect& before) override;
+
+ private:
+  // Black ground, then every visible graphic control that reaches into the area, in painting
+  // order, clipped to it.
+  void Repaint(const Area& area);
+  void PaintControl(PixelImage& image, const TControl& control, const Area& clip) const;
+  void PaintLed(PixelImage& image, const TLED& led, const Area& clip) const;
+  void PaintProgressBar(PixelImage& image, const TProgressBar& bar, const Area& clip) const;
+
+  const TForm1* form_ = nullptr;
+  TextPainter* text_;
+  Art art_;
+  PixelImage image_;
+  unsigned long changes_ = 0;
+};
+
+}  // namespace korvalo

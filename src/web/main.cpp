@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Korvalo 2 in the browser. The page calls in through the few functions below: start a game (the
+// bundled levels lie in /data), pass a key, or replay a key script in virtual time.
+#include <emscripten.h>
+#include <unistd.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "levels/key_script.h"
+#include "levels/play_report.h"
+#include "levels/replay_game.h"
+#include "web/web_game.h"
+
+namespace {
+
+using korvalo::WebGame;
+
+constexpr const char* kDataDir = "/data";
+
+// The page holds one game at a time, as a window does.
+std::unique_ptr<WebGame>& Game() {
+  static std::unique_ptr<WebGame> game;
+  return game;
+}
+
+std::string& ReplayJson() {
+  static std::string json;
+  return json;
+}
+
+// clang-format off
+EM_JS(void, kvl_show_end, (const std::uint32_t* rgba, int width, int height), {
+  if (window.korvaloShow) window.korvaloShow(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+// clang-format on
+
+}  // namespace
+
+extern "C" {
+
+// Starts a game; `args` holds the command line's arguments one a line ("T\nlev3.kvl" for test
+// mode), empty for a plain start.
+EMSCRIPTEN_KEEPALIVE void kvl_start(const char* args) {
+  std::vector<std::string> list;
+  std::istringstream lines(args);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.empty()) list.push_back(line);
+  }
+  Game().reset();
+  Game() = std::make_unique<WebGame>(std::move(list), kDataDir);
+  Game()->Start();
+}
+
+EMSCRIPTEN_KEEPALIVE void kvl_key(int key) {
+  if (Game()) Game()->KeyDown(static_cast<std::uint16_t>(key));
+}
+
+// Replays a key script on a level in virtual time, as `kvl play --json` does, shows the end on
+// the page and gives the end as the same JSON object. A level or script that cannot be read gives
+// {"error": ...}.
+EMSCRIPTEN_KEEPALIVE const char* kvl_replay(const char* level, const char* script) {
+  namespace kvl = korvalo::levels;
+  try {
+    std::istringstream text(script);
+    const levels::KeyScript keys = levels::ParseKeyScript(text);
+    korvalo::PixelCanvas canvas;
+    levels::ReplayGame game(level, &canvas, keys.phases);
+    ReplayJson() = levels::PlayResultJson(levels::PlayScript(game, keys, std::nullopt));
+    korvalo::PixelImage window;
+    canvas.Compose(window);
+    std::vector<std::uint32_t> rgba;
+    korvalo::ToRgba(window, rgba);
+    kvl_show_end(rgba.data(), window.width, window.height);
+  } catch (const std::exception& e) {
+    std::string why = e.what();
+    for (char& c : why) c = c == '"' || c == '\\' ? '\'' : c;
+    ReplayJson() = "{\"error\":\"" + why + "\"}";
+  }
+  return ReplayJson().c_str();
+}
+
+}  // extern "C"
+
+int main() {
+  // The bundled levels and the sound lie in /data, the page's working folder, where a level the
+  // player opens is put too: the game finds them by their bare names as in a desktop's folder.
+  chdir(kDataDir);
+  // The page starts the game once its canvas is ready; the runtime stays for the timers.
+  EM_ASM({
+    if (window.korvaloReady) window.korvaloReady();
+  });
+  return 0;
+}

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "web/web_timer_service.h"
+
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvalo {
+
+WebTimerService::WebTimerService(DispatchFn dispatch, std::function<void()> afterWake)
+    : dispatch_(std::move(dispatch)),
+      afterWake_(std::move(afterWake)),
+      start_(emscripten_get_now()) {}
+
+WebTimerService::~WebTimerService() {
+  if (armedFor_) emscripten_clear_timeout(timeout_);
+}
+
+std::int64_t WebTimerService::Elapsed() const {
+  return static_cast<std::int64_t>(std::floor(emscripten_get_now() - start_));
+}
+
+std::int64_t WebTimerService::CurrentTime() {
+  const std::int64_t now = Elapsed();
+  const std::optional<std::int64_t> next = NextDue();
+  return next ? std::min(now, *next) : now;
+}
+
+void WebTimerService::NextDueMoved() {
+  Arm();
+}
+
+void WebTimerService::Arm() {
+  const std::optional<std::int64_t> next = NextDue();
+  if (armedFor_ && armedFor_ == next) return;
+  if (armedFor_) emscripten_clear_timeout(timeout_);
+  armedFor_.reset();
+  if (!next) return;
+  armedFor_ = next;
+  const double wait =
+      std::max<double>(0, static_cast<double>(*next) - (emscripten_get_now() - start_));
+  timeout_ = emscripten_set_timeout(&WebTimerService::OnTimeout, wait, this);
+}
+
+void WebTimerService::OnTimeout(void* self) {
+  static_cast<WebTimerService*>(self)->Wake();
+}
+
+void WebTimerService::Wake() {
+  armedFor_.reset();
+  // A timeout that comes a moment early fires nothing and is armed again for the rest.
+  WakeAt(Elapsed());
+  Arm();
+  if (afterWake_) afterWake_();
+}
+
+void WebTimerService::Fire(TTimer& timer) {
+  dispatch_([&timer] { timer.Fire(); });
+}
+
+}  // namespace korvalo
