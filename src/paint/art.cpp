@@ -37,15 +37,15 @@ bool ReadInts(std::string_view text, int* values, int count) {
 }
 
 // "#RRGGBB" as an opaque pixel, "None" as a see-through one.
-bool ReadColour(std::string_view spec, Argb& pixel) {
-  if (spec == "None" || spec == "none") {
+bool ReadColour(std::string_view colour, Argb& pixel) {
+  if (colour == "None" || colour == "none") {
     pixel = 0;
     return true;
   }
-  if (spec.size() != 7 || spec[0] != '#') return false;
+  if (colour.size() != 7 || colour[0] != '#') return false;
   unsigned value = 0;
-  const auto [next, error] = std::from_chars(spec.data() + 1, spec.data() + 7, value, 16);
-  if (error != std::errc() || next != spec.data() + 7) return false;
+  const auto [next, error] = std::from_chars(colour.data() + 1, colour.data() + 7, value, 16);
+  if (error != std::errc() || next != colour.data() + 7) return false;
   pixel = kOpaque | value;
   return true;
 }
