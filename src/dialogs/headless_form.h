@@ -74,7 +74,8 @@ struct OwnBlindCanvas {
 class HeadlessForm : private detail::OwnBlindCanvas, public HeadlessGame<QuietHost, Canvas&> {
  public:
   explicit HeadlessForm(Canvas& canvas) : HeadlessGame({}, {}, canvas) { form.FormCreate(); }
-  HeadlessForm() : HeadlessForm(blind) {}
+  // The blind canvas is a base listed first, so it is built before the game that paints on it.
+  HeadlessForm() : OwnBlindCanvas(), HeadlessGame({}, {}, blind) { form.FormCreate(); }
 };
 
 }  // namespace korvalo
