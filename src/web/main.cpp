@@ -64,7 +64,7 @@ EMSCRIPTEN_KEEPALIVE void kvl_key(int key) {
 // the page and gives the end as the same JSON object. A level or script that cannot be read gives
 // {"error": ...}.
 EMSCRIPTEN_KEEPALIVE const char* kvl_replay(const char* level, const char* script) {
-  namespace kvl = korvalo::levels;
+  namespace levels = korvalo::levels;
   try {
     std::istringstream text(script);
     const levels::KeyScript keys = levels::ParseKeyScript(text);

@@ -98,8 +98,10 @@ class Page(unittest.TestCase):
             png = os.path.join(tmp, "first.png")
             with open(script, "w") as f:
                 f.write("# no keys\n")
-            subprocess.run([KVL, "play", level, script, "--until-tick", "0", "--png", png],
-                           check=True, stdout=subprocess.DEVNULL)
+            # Stopped at tick 0 without a win: kvl play says so with exit status 3.
+            stopped = subprocess.run([KVL, "play", level, script, "--until-tick", "0", "--png",
+                                      png], stdout=subprocess.DEVNULL)
+            self.assertEqual(stopped.returncode, 3)
             raw = subprocess.run(["convert", png, "-depth", "8", "rgb:-"], check=True,
                                  stdout=subprocess.PIPE).stdout
         return [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
