@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "app/settings_high_score_store.h"
+#include "dialogs/headless_form.h"
 #include "game/form1.h"
 #include "platform/blind_canvas.h"
-#include "platform/host.h"
 #include "platform/random_source.h"
 #include "platform/virtual_clock.h"
 #include "second_process.h"
@@ -34,24 +34,15 @@ using Clock = std::chrono::system_clock;
 // through the real offer, answering Yes and the name, and exits instead of running the tests.
 constexpr const char* kOneGame = "KORVALO_ONE_GAME_OF_TWO";
 
-class PlayerWhoWantsIn : public Host {
+// The player at the end of each game: wants in, and types the name.
+class PlayerWhoWantsIn : public QuietHost {
  public:
   explicit PlayerWhoWantsIn(std::string name) : name_(std::move(name)) {}
-  std::vector<std::string> messages;
 
-  void ShowMessage(const std::string& text) override { messages.push_back(text); }
-  void ShowError(const std::string& text) override { messages.push_back(text); }
   bool AskYesNo(const std::string&, const std::string&) override { return true; }
   std::string InputBox(const std::string&, const std::string&, const std::string&) override {
     return name_;
   }
-  void PlaySoundSync(const std::string&) override {}
-  void ShowCheatConsole() override {}
-  void ShowHighScoreView() override {}
-  void ShowFinalResult() override {}
-  void CloseMainWindow() override {}
-  WindowSize OuterWindowSize() override { return {571, 463}; }
-  std::uint32_t TimeOfDayMs() override { return 0; }
 
  private:
   std::string name_;
