@@ -89,11 +89,12 @@ PixelImage DecodeXpm(const char* const xpm[]) {
 }
 
 Art::Art()
-    : figures_{DecodeXpm(player_xpm), DecodeXpm(ufo_xpm)},
-      crocodile_{DecodeXpm(croc_0_xpm), DecodeXpm(croc_1_xpm)},
-      snake_{DecodeXpm(snake_0_xpm), DecodeXpm(snake_1_xpm), DecodeXpm(snake_2_xpm)},
-      extraLife_(BlackAsMask(DecodeXpm(extra_life_xpm))),
-      teleporter_(DecodeXpm(teleporter_xpm)) {}
+    : set_{{DecodeXpm(player_xpm), DecodeXpm(ufo_xpm)},
+           {DecodeXpm(croc_0_xpm), DecodeXpm(croc_1_xpm)},
+           {DecodeXpm(snake_0_xpm), DecodeXpm(snake_1_xpm), DecodeXpm(snake_2_xpm)},
+           BlackAsMask(DecodeXpm(extra_life_xpm)),
+           DecodeXpm(teleporter_xpm),
+           {}} {}
 
 int Art::FrameCount(ImageList list) {
   switch (list) {
@@ -104,18 +105,6 @@ int Art::FrameCount(ImageList list) {
       return 3;
   }
   return 0;
-}
-
-const PixelImage& Art::Frame(ImageList list, int frame) const {
-  const std::vector<PixelImage>* frames = &figures_;
-  if (list == ImageList::Crocodile) frames = &crocodile_;
-  if (list == ImageList::Snake) frames = &snake_;
-  if (frame < 0 || static_cast<std::size_t>(frame) >= frames->size()) return none_;
-  return (*frames)[static_cast<std::size_t>(frame)];
-}
-
-const PixelImage& Art::PictureOf(Picture picture) const {
-  return picture == Picture::ExtraLife ? extraLife_ : teleporter_;
 }
 
 }  // namespace korvalo

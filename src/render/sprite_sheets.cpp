@@ -15,38 +15,14 @@ QImage ToQImage(const PixelImage& picture) {
       .copy();
 }
 
-std::vector<QImage> FramesOf(const Art& art, ImageList list) {
-  std::vector<QImage> frames;
-  for (int frame = 0; frame < Art::FrameCount(list); ++frame)
-    frames.push_back(ToQImage(art.Frame(list, frame)));
-  return frames;
-}
-
 }  // namespace
 
 SpriteSheets::SpriteSheets() : SpriteSheets(Art()) {}
 
-SpriteSheets::SpriteSheets(const Art& art)
-    : figures_(FramesOf(art, ImageList::Figures)),
-      crocodile_(FramesOf(art, ImageList::Crocodile)),
-      snake_(FramesOf(art, ImageList::Snake)),
-      extraLife_(ToQImage(art.PictureOf(Picture::ExtraLife))),
-      teleporter_(ToQImage(art.PictureOf(Picture::Teleporter))) {}
+SpriteSheets::SpriteSheets(const Art& art) : set_(art.Set().Converted(ToQImage)) {}
 
 int SpriteSheets::FrameCount(ImageList list) {
   return Art::FrameCount(list);
-}
-
-const QImage& SpriteSheets::Frame(ImageList list, int frame) const {
-  const std::vector<QImage>* frames = &figures_;
-  if (list == ImageList::Crocodile) frames = &crocodile_;
-  if (list == ImageList::Snake) frames = &snake_;
-  if (frame < 0 || static_cast<std::size_t>(frame) >= frames->size()) return none_;
-  return (*frames)[static_cast<std::size_t>(frame)];
-}
-
-const QImage& SpriteSheets::PictureOf(Picture picture) const {
-  return picture == Picture::ExtraLife ? extraLife_ : teleporter_;
 }
 
 }  // namespace korvalo

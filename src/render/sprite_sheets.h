@@ -20,18 +20,13 @@ class SpriteSheets {
   explicit SpriteSheets(const Art& art);
 
   // Null image for a frame the list does not have.
-  const QImage& Frame(ImageList list, int frame) const;
-  const QImage& PictureOf(Picture picture) const;
+  const QImage& Frame(ImageList list, int frame) const { return set_.Frame(list, frame); }
+  const QImage& PictureOf(Picture picture) const { return set_.PictureOf(picture); }
 
   static int FrameCount(ImageList list);
 
  private:
-  std::vector<QImage> figures_;
-  std::vector<QImage> crocodile_;
-  std::vector<QImage> snake_;
-  QImage extraLife_;
-  QImage teleporter_;
-  QImage none_;
+  SpriteSet<QImage> set_;
 };
 
 }  // namespace korvalo
