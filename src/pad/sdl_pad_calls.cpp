@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "pad/sdl_pad_calls.h"
+
+#include "pad/sdl_library.h"
+
+namespace korvalo {
+
+std::unique_ptr<SdlPadCalls> SdlPadCalls::Load() {
+  void* library = OpenSdlLibrary();
+  if (library == nullptr) return nullptr;
+  auto sdl = std::make_unique<SdlPadCalls>();
+  const bool complete =
+      FindSdlCall(library, "SDL_SetHint", sdl->SetHint) &&
+      FindSdlCall(library, "SDL_InitSubSystem", sdl->InitSubSystem) &&
+      FindSdlCall(library, "SDL_QuitSubSystem", sdl->QuitSubSystem) &&
+      FindSdlCall(library, "SDL_PollEvent", sdl->PollEvent) &&
+      FindSdlCall(library, "SDL_NumJoysticks", sdl->NumJoysticks) &&
+      FindSdlCall(library, "SDL_JoystickGetDeviceInstanceID", sdl->JoystickGetDeviceInstanceID) &&
+      FindSdlCall(library, "SDL_IsGameController", sdl->IsGameController) &&
+      FindSdlCall(library, "SDL_GameControllerOpen", sdl->GameControllerOpen) &&
+      FindSdlCall(library, "SDL_GameControllerGetJoystick", sdl->GameControllerGetJoystick) &&
+      FindSdlCall(library, "SDL_GameControllerClose", sdl->GameControllerClose) &&
+      FindSdlCall(library, "SDL_JoystickOpen", sdl->JoystickOpen) &&
+      FindSdlCall(library, "SDL_JoystickInstanceID", sdl->JoystickInstanceID) &&
+      FindSdlCall(library, "SDL_JoystickClose", sdl->JoystickClose) &&
+      FindSdlCall(library, "SDL_JoystickAttachVirtualEx", sdl->JoystickAttachVirtualEx);
+  if (complete) return sdl;
+  CloseSdlLibrary(library);
+  return nullptr;
+}
+
+}  // namespace korvalo
