@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "app/app_icon.h"
 #include "app/game_app.h"
 #include "app/game_view.h"
+#include "app/pad_input.h"
 #include "render/dialog_language.h"
 #include "render/fonts.h"
 #include "render/program_start.h"
@@ -109,6 +111,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsSet("KORVALO_QUIT_AFTER_FIRST_FRAME")) {
     game.Window().View()->installEventFilter(&quitter);
   }
+  // Pads steer as the keys do, through the same handler.
+  korvalo::PadInput pads([&game](std::uint16_t key) { game.Window().PadKey(key); });
+  pads.StartAfterFirstFrame(*game.Window().View());
   game.Window().ShowAtStart(scale.scale);
   return QApplication::exec();
 }

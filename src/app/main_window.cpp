@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
@@ -242,13 +243,24 @@ void MainWindow::showEvent(QShowEvent* event) {
   });
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-  const std::uint16_t key = VirtualKeyOf(*event);
+void MainWindow::GameKey(std::uint16_t key) {
   KeyRecorder* recorder = KeyRecorderOf(*this);
   if (recorder != nullptr) recorder->KeyPressed(key);
   Dispatch(host_, [this, key] { form_.FormKeyDown(key); });
   if (recorder != nullptr) recorder->KeyHandled(key);
   SyncMenu();
+}
+
+void MainWindow::PadKey(std::uint16_t key) {
+  if (!isActiveWindow() || QApplication::activeModalWidget() != nullptr ||
+      QApplication::activePopupWidget() != nullptr) {
+    return;
+  }
+  GameKey(key);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  GameKey(VirtualKeyOf(*event));
   // Full screen is not a menu shortcut, which would keep the key from the game: the game has had
   // it, and stopped the player as it does for any key not its own.
   if (event->key() == Qt::Key_F11 && !event->isAutoRepeat()) SetFullScreen(!view_->Filling());

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -49,12 +50,18 @@ class MainWindow : public QMainWindow {
   // Whether the window at this scale fits the free area of its screen, frame and menu included.
   bool Fits(int scale) const;
 
+  // A key from a pad: the game has it as a pressed key, while the keyboard's keys would reach the
+  // game, that is while this window is the active one and no box or menu is open.
+  void PadKey(std::uint16_t key);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
  private:
+  // A key through the game's key handler, written down by the recorder when one runs.
+  void GameKey(std::uint16_t key);
   void BuildMenu(QMenu* menu, const TMenuItem& item);
   void BuildViewMenu(QMenu* menu);
   // The menu shows the game's checks and visibility as they are now.
