@@ -4,7 +4,7 @@
 #include "app/pad_input.h"
 
 #include <QEvent>
-#include <QFileInfo>
+#include <QSocketNotifier>
 #include <QWidget>
 #include <algorithm>
 
@@ -14,7 +14,12 @@ namespace korvalo {
 
 namespace {
 
+// While a pad is in use its events are taken 60 times a second, so a push reaches the game's next
+// step (every 100 ms) almost always as a key pressed at the same moment would. A pad left lying
+// is asked ten times a second: its first push then waits up to one step.
 constexpr int kPollMs = 16;
+constexpr int kRestingPollMs = 100;
+constexpr int kRestAfterTicks = 5000 / kPollMs;
 // After the kernel shows a new pad, udev may take a moment before SDL may open it: SDL is asked
 // for that long before it stops again.
 constexpr int kSettleTicks = 3000 / kPollMs;
@@ -28,7 +33,11 @@ PadInput::PadInput(Pads::KeySink sendKey, PadPlaces places)
     : pads_(std::move(sendKey)), places_(std::move(places)) {
   poll_.setInterval(kPollMs);
   connect(&poll_, &QTimer::timeout, this, [this] { Tick(); });
-  connect(&watcher_, &QFileSystemWatcher::directoryChanged, this, [this] { DevicesChanged(); });
+}
+
+// The notifier goes before the watch whose descriptor it listens to.
+PadInput::~PadInput() {
+  delete notices_;
 }
 
 void PadInput::StartAfterFirstFrame(QWidget& view) {
@@ -45,31 +54,37 @@ bool PadInput::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void PadInput::Start() {
-  Watch();
+  if (!watch_) {
+    watch_ = std::make_unique<DeviceWatch>(places_.devices);
+    if (watch_->Descriptor() >= 0) {
+      notices_ = new QSocketNotifier(watch_->Descriptor(), QSocketNotifier::Read, this);
+      connect(notices_, &QSocketNotifier::activated, this, [this] {
+        if (watch_->TakeNotices()) DevicesChanged();
+      });
+    }
+  }
   if (qEnvironmentVariableIsSet(kVirtualPadVariable) && pads_.AttachVirtualPad()) Wake();
   DevicesChanged();
 }
 
-// Without a folder of input devices (yet), its parent is watched until it appears.
-void PadInput::Watch() {
-  const QString path =
-      QFileInfo(places_.devices).isDir() ? places_.devices : QFileInfo(places_.devices).path();
-  if (!watcher_.directories().contains(path)) watcher_.addPath(path);
-}
-
 void PadInput::DevicesChanged() {
-  Watch();
-  if (AnyPadListed(places_.inputClass.toStdString())) Wake();
+  if (AnyPadListed(places_.inputClass)) Wake();
 }
 
 void PadInput::Wake() {
   if (!pads_.Start()) return;
   lingering_ = std::max(lingering_, kSettleTicks);
-  if (!poll_.isActive()) poll_.start();
+  quietTicks_ = 0;
+  if (!poll_.isActive() || poll_.interval() != kPollMs) poll_.start(kPollMs);
 }
 
 void PadInput::Tick() {
-  pads_.Poll();
+  if (pads_.Poll()) {
+    quietTicks_ = 0;
+    if (poll_.interval() != kPollMs) poll_.start(kPollMs);
+  } else if (++quietTicks_ == kRestAfterTicks) {
+    poll_.start(kRestingPollMs);
+  }
   if (pads_.Open() > 0) {
     lingering_ = kLingerTicks;
     return;

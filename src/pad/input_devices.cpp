@@ -3,13 +3,15 @@
 
 #include "pad/input_devices.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <climits>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
-#include <system_error>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace korvalo {
@@ -34,18 +36,35 @@ bool Has(const std::vector<unsigned long>& wordsLowFirst, int code) {
   return word < wordsLowFirst.size() && ((wordsLowFirst[word] >> (code % kWordBits)) & 1UL) != 0;
 }
 
+bool IsSpace(char c) {
+  return c == ' ' || c == '\n';
+}
+
+// The whole of a small file of the kernel's; empty when it cannot be read. Plain system calls:
+// the look costs the game's memory no pages of the streams' code.
+std::string ReadSmallFile(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::array<char, 1024> buffer{};
+  const ssize_t got = read(fd, buffer.data(), buffer.size());
+  close(fd);
+  return got > 0 ? std::string(buffer.data(), static_cast<std::size_t>(got)) : std::string();
+}
+
 }  // namespace
 
 bool KeysOfAPad(const std::string& capabilities) {
-  std::istringstream in(capabilities);
   std::vector<unsigned long> words;
-  std::string word;
-  while (in >> word) {
-    try {
-      words.insert(words.begin(), std::stoul(word, nullptr, 16));
-    } catch (const std::exception&) {
-      return false;
-    }
+  const char* at = capabilities.c_str();
+  for (;;) {
+    while (IsSpace(*at)) ++at;
+    if (*at == '\0') break;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long word = std::strtoul(at, &end, 16);
+    if (end == at || errno != 0 || (*end != '\0' && !IsSpace(*end))) return false;
+    words.insert(words.begin(), word);
+    at = end;
   }
   for (const CodeRange& range : kPadButtons) {
     for (int code = range.first; code <= range.last; ++code) {
@@ -56,16 +75,19 @@ bool KeysOfAPad(const std::string& capabilities) {
 }
 
 bool AnyPadListed(const std::string& inputClass) {
-  namespace fs = std::filesystem;
-  std::error_code error;
-  for (fs::directory_iterator it(inputClass, error), end; !error && it != end;
-       it.increment(error)) {
-    if (it->path().filename().string().rfind("event", 0) != 0) continue;
-    std::ifstream keys(it->path() / "device" / "capabilities" / "key");
-    std::string line;
-    if (std::getline(keys, line) && KeysOfAPad(line)) return true;
+  DIR* list = opendir(inputClass.c_str());
+  if (list == nullptr) return false;
+  bool found = false;
+  while (const dirent* entry = readdir(list)) {
+    if (std::strncmp(entry->d_name, "event", 5) != 0) continue;
+    const std::string keys = inputClass + '/' + entry->d_name + "/device/capabilities/key";
+    if (KeysOfAPad(ReadSmallFile(keys))) {
+      found = true;
+      break;
+    }
   }
-  return false;
+  closedir(list);
+  return found;
 }
 
 }  // namespace korvalo

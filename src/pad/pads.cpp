@@ -75,9 +75,7 @@ bool Pads::Start() {
   running_ = sdl_->InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
   if (!running_) return false;
   // What SDL queued before is no news; the pads plugged in now are opened below.
-  SDL_Event stale;
-  while (sdl_->PollEvent(&stale) != 0) {
-  }
+  TakeEvents([](const SDL_Event&) {});
   for (int index = 0; index < sdl_->NumJoysticks(); ++index) OpenDevice(index);
   return true;
 }
@@ -133,16 +131,27 @@ Pads::OpenPad* Pads::Find(SDL_JoystickID id, bool controller) {
   return nullptr;
 }
 
-void Pads::Poll() {
-  if (!running_) return;
-  SDL_Event event;
-  while (sdl_->PollEvent(&event) != 0) Take(event);
+bool Pads::Poll() {
+  if (!running_) return false;
+  bool any = false;
+  TakeEvents([this, &any](const SDL_Event& event) { any = Take(event) || any; });
   for (OpenPad& pad : open_) Steer(pad);
+  return any;
+}
+
+// SDL looks at the devices once, then hands over what it has queued.
+template <typename Handler>
+void Pads::TakeEvents(Handler handle) {
+  sdl_->PumpEvents();
+  SDL_Event event;
+  while (sdl_->PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    handle(event);
+  }
 }
 
 // Sticks and hats move in many small events, an axis at a time: the direction is looked at once
 // all of them are in, or before a button, so the keys keep the order the player gave them.
-void Pads::Take(const SDL_Event& event) {
+bool Pads::Take(const SDL_Event& event) {
   switch (event.type) {
     case SDL_JOYDEVICEADDED:
       OpenDevice(event.jdevice.which);
@@ -193,6 +202,8 @@ void Pads::Take(const SDL_Event& event) {
     default:
       break;
   }
+  // Every event of SDL's joysticks and game controllers, which come before those of touch.
+  return event.type >= SDL_JOYAXISMOTION && event.type < SDL_FINGERDOWN;
 }
 
 void Pads::Press(OpenPad& pad, std::uint16_t key) {

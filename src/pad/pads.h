@@ -44,7 +44,8 @@ class Pads {
   std::size_t Open() const { return open_.size(); }
 
   // Takes what SDL has seen since the last call: pads plugged in or out, sticks, d-pads, buttons.
-  void Poll();
+  // True when a pad did anything at all.
+  bool Poll();
 
   // For measuring what an open pad costs on a machine without one: plugs in one of SDL's virtual
   // game controllers, which stays until the end of the run. Starts the pads first. False when
@@ -63,7 +64,9 @@ class Pads {
   void OpenDevice(int index);
   void Close(SDL_JoystickID id);
   OpenPad* Find(SDL_JoystickID id, bool controller);
-  void Take(const SDL_Event& event);
+  template <typename Handler>
+  void TakeEvents(Handler handle);
+  bool Take(const SDL_Event& event);
   void Press(OpenPad& pad, std::uint16_t key);
   void Steer(OpenPad& pad);
 

@@ -15,7 +15,8 @@ std::unique_ptr<SdlPadCalls> SdlPadCalls::Load() {
       FindSdlCall(library, "SDL_SetHint", sdl->SetHint) &&
       FindSdlCall(library, "SDL_InitSubSystem", sdl->InitSubSystem) &&
       FindSdlCall(library, "SDL_QuitSubSystem", sdl->QuitSubSystem) &&
-      FindSdlCall(library, "SDL_PollEvent", sdl->PollEvent) &&
+      FindSdlCall(library, "SDL_PumpEvents", sdl->PumpEvents) &&
+      FindSdlCall(library, "SDL_PeepEvents", sdl->PeepEvents) &&
       FindSdlCall(library, "SDL_NumJoysticks", sdl->NumJoysticks) &&
       FindSdlCall(library, "SDL_JoystickGetDeviceInstanceID", sdl->JoystickGetDeviceInstanceID) &&
       FindSdlCall(library, "SDL_IsGameController", sdl->IsGameController) &&

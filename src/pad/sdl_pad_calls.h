@@ -15,7 +15,8 @@ struct SdlPadCalls {
   decltype(&SDL_SetHint) SetHint;
   decltype(&SDL_InitSubSystem) InitSubSystem;
   decltype(&SDL_QuitSubSystem) QuitSubSystem;
-  decltype(&SDL_PollEvent) PollEvent;
+  decltype(&SDL_PumpEvents) PumpEvents;
+  decltype(&SDL_PeepEvents) PeepEvents;
   decltype(&SDL_NumJoysticks) NumJoysticks;
   decltype(&SDL_JoystickGetDeviceInstanceID) JoystickGetDeviceInstanceID;
   decltype(&SDL_IsGameController) IsGameController;

@@ -37,7 +37,9 @@ bool Eventually(Predicate holds) {
 // kernel would show it.
 class InputFolders {
  public:
-  PadPlaces Places() const { return {devices_.path(), inputClass_.path()}; }
+  PadPlaces Places() const {
+    return {devices_.path().toStdString(), inputClass_.path().toStdString()};
+  }
   void PlugIn() {
     QDir(inputClass_.path()).mkpath(QStringLiteral("event5/device/capabilities"));
     QFile keys(inputClass_.filePath(QStringLiteral("event5/device/capabilities/key")));

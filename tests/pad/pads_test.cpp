@@ -63,6 +63,14 @@ TEST_F(PadsTest, TheStickOfAKnownPadSteersTheEightWaysAndLettingGoSendsNothing) 
     pad.Stick(0, 0);
     EXPECT_EQ(Sent(), Keys{}) << push.what << " let go";
   }
+  // Whether the pad did anything, for how often it is asked.
+  EXPECT_FALSE(pads.Poll()) << "a pad lying still";
+  pad.Button(SDL_CONTROLLER_BUTTON_LEFTSHOULDER, true);
+  EXPECT_TRUE(pads.Poll()) << "a button without a key of its own";
+  EXPECT_FALSE(pads.Poll());
+  pad.Stick(100, 0);
+  EXPECT_TRUE(pads.Poll()) << "a stick moved within its dead zone";
+  EXPECT_EQ(Sent(), Keys{});
   // From one way straight to the next, without the middle in between.
   pad.Stick(kFull, 0);
   pad.Stick(kFull, kFull);
