@@ -8,34 +8,28 @@
 namespace korvalo {
 
 std::unique_ptr<SdlAudio> SdlAudio::Load() {
-  void* library = OpenSdlLibrary();
-  if (library == nullptr) return nullptr;
-  auto sdl = std::make_unique<SdlAudio>();
-  const bool complete =
-      FindSdlCall(library, "SDL_SetHint", sdl->SetHint) &&
-      FindSdlCall(library, "SDL_InitSubSystem", sdl->InitSubSystem) &&
-      FindSdlCall(library, "SDL_QuitSubSystem", sdl->QuitSubSystem) &&
-      FindSdlCall(library, "SDL_OpenAudioDevice", sdl->OpenAudioDevice) &&
-      FindSdlCall(library, "SDL_CloseAudioDevice", sdl->CloseAudioDevice) &&
-      FindSdlCall(library, "SDL_PauseAudioDevice", sdl->PauseAudioDevice) &&
-      FindSdlCall(library, "SDL_QueueAudio", sdl->QueueAudio) &&
-      FindSdlCall(library, "SDL_ClearQueuedAudio", sdl->ClearQueuedAudio) &&
-      FindSdlCall(library, "SDL_GetQueuedAudioSize", sdl->GetQueuedAudioSize) &&
-      FindSdlCall(library, "SDL_RWFromFile", sdl->RWFromFile) &&
-      FindSdlCall(library, "SDL_LoadWAV_RW", sdl->LoadWAV_RW) &&
-      FindSdlCall(library, "SDL_FreeWAV", sdl->FreeWAV) &&
-      FindSdlCall(library, "SDL_NewAudioStream", sdl->NewAudioStream) &&
-      FindSdlCall(library, "SDL_AudioStreamPut", sdl->AudioStreamPut) &&
-      FindSdlCall(library, "SDL_AudioStreamFlush", sdl->AudioStreamFlush) &&
-      FindSdlCall(library, "SDL_AudioStreamAvailable", sdl->AudioStreamAvailable) &&
-      FindSdlCall(library, "SDL_AudioStreamGet", sdl->AudioStreamGet) &&
-      FindSdlCall(library, "SDL_FreeAudioStream", sdl->FreeAudioStream) &&
-      FindSdlCall(library, "SDL_malloc", sdl->Malloc) &&
-      FindSdlCall(library, "SDL_free", sdl->Free);
-  if (complete) return sdl;
-  // Not the library the game was built for; nothing of it has run yet.
-  CloseSdlLibrary(library);
-  return nullptr;
+  return LoadSdlCalls<SdlAudio>([](void* library, SdlAudio& sdl) {
+    return FindSdlCall(library, "SDL_SetHint", sdl.SetHint) &&
+           FindSdlCall(library, "SDL_InitSubSystem", sdl.InitSubSystem) &&
+           FindSdlCall(library, "SDL_QuitSubSystem", sdl.QuitSubSystem) &&
+           FindSdlCall(library, "SDL_OpenAudioDevice", sdl.OpenAudioDevice) &&
+           FindSdlCall(library, "SDL_CloseAudioDevice", sdl.CloseAudioDevice) &&
+           FindSdlCall(library, "SDL_PauseAudioDevice", sdl.PauseAudioDevice) &&
+           FindSdlCall(library, "SDL_QueueAudio", sdl.QueueAudio) &&
+           FindSdlCall(library, "SDL_ClearQueuedAudio", sdl.ClearQueuedAudio) &&
+           FindSdlCall(library, "SDL_GetQueuedAudioSize", sdl.GetQueuedAudioSize) &&
+           FindSdlCall(library, "SDL_RWFromFile", sdl.RWFromFile) &&
+           FindSdlCall(library, "SDL_LoadWAV_RW", sdl.LoadWAV_RW) &&
+           FindSdlCall(library, "SDL_FreeWAV", sdl.FreeWAV) &&
+           FindSdlCall(library, "SDL_NewAudioStream", sdl.NewAudioStream) &&
+           FindSdlCall(library, "SDL_AudioStreamPut", sdl.AudioStreamPut) &&
+           FindSdlCall(library, "SDL_AudioStreamFlush", sdl.AudioStreamFlush) &&
+           FindSdlCall(library, "SDL_AudioStreamAvailable", sdl.AudioStreamAvailable) &&
+           FindSdlCall(library, "SDL_AudioStreamGet", sdl.AudioStreamGet) &&
+           FindSdlCall(library, "SDL_FreeAudioStream", sdl.FreeAudioStream) &&
+           FindSdlCall(library, "SDL_malloc", sdl.Malloc) &&
+           FindSdlCall(library, "SDL_free", sdl.Free);
+  });
 }
 
 }  // namespace korvalo

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <memory>
+
 namespace korvalo {
 
 // SDL is loaded when it is first needed, not linked: the library and the thirty libraries it pulls
@@ -19,6 +21,18 @@ template <typename Function>
 bool FindSdlCall(void* library, const char* name, Function& function) {
   function = reinterpret_cast<Function>(FindSdlSymbol(library, name));
   return function != nullptr;
+}
+
+// Loads the library and fills a table of its calls with `findAll(library, calls)`; null when the
+// library or a call is missing, and then nothing of it has run.
+template <typename Calls, typename FindAll>
+std::unique_ptr<Calls> LoadSdlCalls(FindAll findAll) {
+  void* library = OpenSdlLibrary();
+  if (library == nullptr) return nullptr;
+  auto calls = std::make_unique<Calls>();
+  if (findAll(library, *calls)) return calls;
+  CloseSdlLibrary(library);
+  return nullptr;
 }
 
 }  // namespace korvalo

@@ -8,28 +8,24 @@
 namespace korvalo {
 
 std::unique_ptr<SdlPadCalls> SdlPadCalls::Load() {
-  void* library = OpenSdlLibrary();
-  if (library == nullptr) return nullptr;
-  auto sdl = std::make_unique<SdlPadCalls>();
-  const bool complete =
-      FindSdlCall(library, "SDL_SetHint", sdl->SetHint) &&
-      FindSdlCall(library, "SDL_InitSubSystem", sdl->InitSubSystem) &&
-      FindSdlCall(library, "SDL_QuitSubSystem", sdl->QuitSubSystem) &&
-      FindSdlCall(library, "SDL_PumpEvents", sdl->PumpEvents) &&
-      FindSdlCall(library, "SDL_PeepEvents", sdl->PeepEvents) &&
-      FindSdlCall(library, "SDL_NumJoysticks", sdl->NumJoysticks) &&
-      FindSdlCall(library, "SDL_JoystickGetDeviceInstanceID", sdl->JoystickGetDeviceInstanceID) &&
-      FindSdlCall(library, "SDL_IsGameController", sdl->IsGameController) &&
-      FindSdlCall(library, "SDL_GameControllerOpen", sdl->GameControllerOpen) &&
-      FindSdlCall(library, "SDL_GameControllerGetJoystick", sdl->GameControllerGetJoystick) &&
-      FindSdlCall(library, "SDL_GameControllerClose", sdl->GameControllerClose) &&
-      FindSdlCall(library, "SDL_JoystickOpen", sdl->JoystickOpen) &&
-      FindSdlCall(library, "SDL_JoystickInstanceID", sdl->JoystickInstanceID) &&
-      FindSdlCall(library, "SDL_JoystickClose", sdl->JoystickClose) &&
-      FindSdlCall(library, "SDL_JoystickAttachVirtualEx", sdl->JoystickAttachVirtualEx);
-  if (complete) return sdl;
-  CloseSdlLibrary(library);
-  return nullptr;
+  return LoadSdlCalls<SdlPadCalls>([](void* library, SdlPadCalls& sdl) {
+    return FindSdlCall(library, "SDL_SetHint", sdl.SetHint) &&
+           FindSdlCall(library, "SDL_InitSubSystem", sdl.InitSubSystem) &&
+           FindSdlCall(library, "SDL_QuitSubSystem", sdl.QuitSubSystem) &&
+           FindSdlCall(library, "SDL_PumpEvents", sdl.PumpEvents) &&
+           FindSdlCall(library, "SDL_PeepEvents", sdl.PeepEvents) &&
+           FindSdlCall(library, "SDL_NumJoysticks", sdl.NumJoysticks) &&
+           FindSdlCall(library, "SDL_JoystickGetDeviceInstanceID",
+                       sdl.JoystickGetDeviceInstanceID) &&
+           FindSdlCall(library, "SDL_IsGameController", sdl.IsGameController) &&
+           FindSdlCall(library, "SDL_GameControllerOpen", sdl.GameControllerOpen) &&
+           FindSdlCall(library, "SDL_GameControllerGetJoystick", sdl.GameControllerGetJoystick) &&
+           FindSdlCall(library, "SDL_GameControllerClose", sdl.GameControllerClose) &&
+           FindSdlCall(library, "SDL_JoystickOpen", sdl.JoystickOpen) &&
+           FindSdlCall(library, "SDL_JoystickInstanceID", sdl.JoystickInstanceID) &&
+           FindSdlCall(library, "SDL_JoystickClose", sdl.JoystickClose) &&
+           FindSdlCall(library, "SDL_JoystickAttachVirtualEx", sdl.JoystickAttachVirtualEx);
+  });
 }
 
 }  // namespace korvalo

@@ -5,27 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "pad/temp_folder.h"
 
 namespace korvalo {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Folder {
- public:
-  Folder() {
-    std::string name = (fs::temp_directory_path() / "korvalo-dev-XXXXXX").string();
-    root_ = mkdtemp(name.data());
-  }
-  ~Folder() { fs::remove_all(root_); }
-  const fs::path& Root() const { return root_; }
-
- private:
-  fs::path root_;
-};
+using Folder = testing::TempFolder;
 
 // The kernel queues its notice before the call that made the change returns: no waiting.
 TEST(DeviceWatch, ANodeComingOrGoingIsNoticedAndNothingElse) {

@@ -5,9 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "pad/temp_folder.h"
 
 namespace korvalo {
 namespace {
@@ -41,21 +42,17 @@ TEST(InputDevices, APadIsKnownByItsButtons) {
 // which carries no capabilities of its own).
 class InputClass {
  public:
-  InputClass() {
-    std::string name = (fs::temp_directory_path() / "korvalo-input-XXXXXX").string();
-    root_ = mkdtemp(name.data());
-  }
-  ~InputClass() { fs::remove_all(root_); }
   void Add(int number, const char* keys) {
-    const fs::path device = root_ / ("event" + std::to_string(number)) / "device" / "capabilities";
+    const fs::path device =
+        folder_.Root() / ("event" + std::to_string(number)) / "device" / "capabilities";
     fs::create_directories(device);
     std::ofstream(device / "key") << keys << '\n';
-    fs::create_directories(root_ / ("input" + std::to_string(number)));
+    fs::create_directories(folder_.Root() / ("input" + std::to_string(number)));
   }
-  std::string Path() const { return root_.string(); }
+  std::string Path() const { return folder_.Root().string(); }
 
  private:
-  fs::path root_;
+  testing::TempFolder folder_;
 };
 
 TEST(InputDevices, TheListHoldsAPadWhenOneOfItsDevicesIsOne) {
