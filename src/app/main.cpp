@@ -14,6 +14,8 @@
 #include "app/app_icon.h"
 #include "app/game_app.h"
 #include "app/game_view.h"
+#include "app/settings_high_score_store.h"
+#include "app/view_settings.h"
 #include "render/dialog_language.h"
 #include "render/fonts.h"
 #include "render/program_start.h"
@@ -63,6 +65,16 @@ ScaleRequest RequestedScale(std::vector<std::string>& args, bool quiet = false) 
   return {true, scale};
 }
 
+// What the window will show first, known before the display is opened: the size asked for, or
+// the size or full screen kept from the last run. Read quietly: the reading that counts, with its
+// messages, comes once the window is built.
+korvalo::StartView StartViewBeforeDisplay(std::vector<std::string> args) {
+  if (const std::optional<int> asked = RequestedScale(args, true).scale) return {asked, false};
+  korvalo::ViewSettings kept(std::make_unique<korvalo::SettingsHighScoreStore>());
+  const korvalo::ViewSettings::Stored stored = kept.Load(korvalo::ViewSettings::Problems::kQuiet);
+  return {stored.scale, stored.fullScreen};
+}
+
 // For profiling the start: ends the program as soon as the view has painted its first frame.
 class QuitAfterFirstPaint : public QObject {
  public:
@@ -85,12 +97,7 @@ int main(int argc, char** argv) {
   if (const auto done = korvalo::AnswerHelpOrVersion({argv + 1, argv + argc}, "korvalo2", kUsage)) {
     return *done;
   }
-  {
-    // Read once more, quietly, before the display is opened: its messages come with the reading
-    // below, after the toolkit has taken its own arguments.
-    std::vector<std::string> args(argv + 1, argv + argc);
-    korvalo::ChooseFrameTransport(RequestedScale(args, true).scale);
-  }
+  korvalo::ChooseFrameTransport(StartViewBeforeDisplay({argv + 1, argv + argc}));
   std::optional<korvalo::DisplayGuard> noDisplay(std::in_place, "korvalo2");
   QApplication app(argc, argv);
   noDisplay.reset();
