@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -75,18 +73,6 @@ korvalo::StartView StartViewBeforeDisplay(std::vector<std::string> args) {
   return {stored.scale, stored.fullScreen};
 }
 
-// For profiling the start: ends the program as soon as the view has painted its first frame.
-class QuitAfterFirstPaint : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
-    return false;
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,6 +90,7 @@ int main(int argc, char** argv) {
   // How the desktop ties the window to the installed launcher and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.korvalo.Korvalo2"));
   QApplication::setWindowIcon(korvalo::AppIcon());
+  korvalo::AnswerBoxesFromEnvironment();
   std::vector<std::string> args(argv + 1, argv + argc);
   const ScaleRequest scale = RequestedScale(args);
   if (!scale.valid) return kUsageError;
@@ -112,10 +99,7 @@ int main(int argc, char** argv) {
   // The window's size is kept beside the high-score table, in a store of its own.
   korvalo::GameApp game(args, std::make_unique<korvalo::SettingsHighScoreStore>(),
                         std::make_unique<korvalo::SettingsHighScoreStore>());
-  QuitAfterFirstPaint quitter;
-  if (qEnvironmentVariableIsSet("KORVALO_QUIT_AFTER_FIRST_FRAME")) {
-    game.Window().View()->installEventFilter(&quitter);
-  }
+  korvalo::QuitAfterFirstPaintFromEnvironment(*game.Window().View());
   game.Window().ShowAtStart(scale.scale);
   return QApplication::exec();
 }
