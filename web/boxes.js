@@ -20,6 +20,22 @@
     return e;
   }
 
+  // The bar at the top of a box or window: its caption, and the close box, which takes no focus.
+  function captionBar(caption) {
+    const bar = element("div", "caption");
+    bar.appendChild(element("span", "title", caption));
+    const close = element("button", "close", "\u00d7");
+    close.type = "button";
+    close.tabIndex = -1;
+    close.setAttribute("aria-label", "Schließen");
+    bar.appendChild(close);
+    return {bar: bar, close: close};
+  }
+
+  // For the windows around the game, built the same way.
+  page.element = element;
+  page.captionBar = captionBar;
+
   // A box with a caption bar (and its close box), a body and a row of buttons. `buttons` are
   // {label, answer}; `answerOf` turns a button's answer into the box's answer; `escape` is the
   // answer of Escape and of the close box. Resolves once the box is closed.
@@ -27,13 +43,7 @@
     return new Promise(function (resolve) {
       const box = element("dialog", "box modal");
       box.setAttribute("aria-label", caption);
-      const bar = element("div", "caption");
-      bar.appendChild(element("span", "title", caption));
-      const close = element("button", "close", "\u00d7");
-      close.type = "button";
-      close.tabIndex = -1;
-      close.setAttribute("aria-label", "Schließen");
-      bar.appendChild(close);
+      const {bar, close} = captionBar(caption);
       box.appendChild(bar);
       box.appendChild(body);
       const row = element("div", "buttons");

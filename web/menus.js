@@ -20,12 +20,7 @@
   let open = [];     // the menus open now, outermost first: {list, entries, rows, active}
   let openTop = null;
 
-  function element(tag, className, text) {
-    const e = document.createElement(tag);
-    if (className) e.className = className;
-    if (text !== undefined) e.textContent = text;
-    return e;
-  }
+  const element = page.element;
 
   // The entries of a game menu, as they stand now.
   function gameEntries(parent) {

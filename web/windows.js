@@ -14,12 +14,7 @@
 (function () {
   const page = window.korvalo = window.korvalo || {};
 
-  function element(tag, className, text) {
-    const e = document.createElement(tag);
-    if (className) e.className = className;
-    if (text !== undefined) e.textContent = text;
-    return e;
-  }
+  const element = page.element;
 
   // Places a control at its stored place and size in a window's client area.
   function place(e, left, top, width, height) {
@@ -35,13 +30,7 @@
     const win = element("dialog", "window" + (modal ? " modal" : ""));
     win.id = id;
     win.setAttribute("aria-label", caption);
-    const bar = element("div", "caption");
-    bar.appendChild(element("span", "title", caption));
-    const close = element("button", "close", "\u00d7");
-    close.type = "button";
-    close.tabIndex = -1;
-    close.setAttribute("aria-label", "Schließen");
-    bar.appendChild(close);
+    const {bar, close} = page.captionBar(caption);
     win.appendChild(bar);
     const client = place(element("div", "client"), 0, 0, width, height);
     win.appendChild(client);

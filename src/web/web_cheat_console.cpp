@@ -7,7 +7,6 @@
 
 #include "dialogs/cheat_console.h"
 #include "game/dispatch.h"
-#include "paint/pixel_canvas.h"
 #include "web/web_modal.h"
 #include "web/web_picture.h"
 
@@ -23,7 +22,7 @@ EM_JS(void, kvl_console_close, (), { korvalo.windows.consoleClose(); });
 }  // namespace
 
 WebCheatConsole::WebCheatConsole(TForm2& console, Host& host, const PixelCanvas& painter)
-    : console_(console), host_(host), painter_(painter) {
+    : console_(console), host_(host), labels_(painter, "console", kClientWidth, kClientHeight) {
   console_.OnEditReset = [] { kvl_console_reset_edit(); };
   console_.OnCloseAborted = [] { kvl_console_close(); };
   console_.OnChanged = [this] { Paint(); };
@@ -46,9 +45,7 @@ void WebCheatConsole::Leave() {
 }
 
 void WebCheatConsole::Paint() {
-  labels_ = PixelImage(kClientWidth, kClientHeight, kOpaque);
-  painter_.PaintControls(labels_, {&console_.Label1, &console_.Label2, &console_.Label3});
-  ShowPicture("console", labels_, rgba_);
+  labels_.Show({&console_.Label1, &console_.Label2, &console_.Label3});
 }
 
 }  // namespace korvalo

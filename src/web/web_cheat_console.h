@@ -3,11 +3,9 @@
 
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
-#include "paint/pixels.h"
+#include "web/web_picture.h"
 
 namespace korvalo {
 
@@ -37,9 +35,7 @@ class WebCheatConsole {
 
   TForm2& console_;
   Host& host_;
-  const PixelCanvas& painter_;
-  PixelImage labels_;
-  std::vector<std::uint32_t> rgba_;
+  ControlsPicture labels_;
 };
 
 }  // namespace korvalo

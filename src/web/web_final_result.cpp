@@ -7,7 +7,6 @@
 
 #include "dialogs/final_result.h"
 #include "game/dispatch.h"
-#include "paint/pixel_canvas.h"
 #include "web/web_picture.h"
 
 namespace korvalo {
@@ -22,7 +21,9 @@ EM_JS(void, kvl_final_close, (), { korvalo.windows.finalClose(); });
 }  // namespace
 
 WebFinalResult::WebFinalResult(TForm3& dialog, Host& host, const PixelCanvas& painter)
-    : dialog_(dialog), host_(host), painter_(painter) {
+    : dialog_(dialog),
+      host_(host),
+      picture_(painter, "final", TForm3::kClientWidth, TForm3::kClientHeight) {
   dialog_.OnHide = [] { kvl_final_close(); };
 }
 
@@ -36,9 +37,7 @@ void WebFinalResult::Show() {
 }
 
 void WebFinalResult::Paint() {
-  picture_ = PixelImage(TForm3::kClientWidth, TForm3::kClientHeight, kOpaque);
-  painter_.PaintControls(picture_, dialog_.Controls());
-  ShowPicture("final", picture_, rgba_);
+  picture_.Show(dialog_.Controls());
 }
 
 }  // namespace korvalo

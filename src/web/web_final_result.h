@@ -3,10 +3,7 @@
 
 #pragma once
 
-#include <cstdint>
-#include <vector>
-
-#include "paint/pixels.h"
+#include "web/web_picture.h"
 
 namespace korvalo {
 
@@ -27,9 +24,7 @@ class WebFinalResult {
 
   TForm3& dialog_;
   Host& host_;
-  const PixelCanvas& painter_;
-  PixelImage picture_;
-  std::vector<std::uint32_t> rgba_;
+  ControlsPicture picture_;
 };
 
 }  // namespace korvalo

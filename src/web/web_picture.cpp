@@ -5,6 +5,8 @@
 
 #include <emscripten.h>
 
+#include "paint/pixel_canvas.h"
+
 namespace korvalo {
 
 namespace {
@@ -31,6 +33,16 @@ void ToRgba(const PixelImage& image, std::vector<std::uint32_t>& rgba) {
 void ShowPicture(const char* where, const PixelImage& image, std::vector<std::uint32_t>& rgba) {
   ToRgba(image, rgba);
   kvl_paint(where, rgba.data(), image.width, image.height);
+}
+
+ControlsPicture::ControlsPicture(const PixelCanvas& painter, const char* where, int width,
+                                 int height)
+    : painter_(painter), where_(where), image_(width, height, kOpaque) {}
+
+void ControlsPicture::Show(const std::vector<const TControl*>& controls) {
+  Fill(image_, image_.Bounds(), kOpaque);
+  painter_.PaintControls(image_, controls);
+  ShowPicture(where_, image_, rgba_);
 }
 
 }  // namespace korvalo

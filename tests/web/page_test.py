@@ -521,6 +521,9 @@ class Windows(PageCase):
         box = self.wait_for_box("Korvalo 2.0")
         self.assertEqual(box["text"], OFFER)
         self.assertTrue(self.console_open())
+        # The tick that opened the offer waits for it, and the console's own timer still blinks.
+        seen = self.console_colours()
+        self.wait_for("the console's warning to blink", lambda: (RED in self.console_colours()) != (RED in seen))
         self.keys(Keys.RETURN)
         self.wait_for("the name box", lambda: (lambda b: b if b and b["edit"] else None)(self.top_box()))
         self.keys(Keys.ESCAPE)
