@@ -13,6 +13,7 @@ packages=(
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-apps x11-utils imagemagick
+  qt6-wayland weston
   sox
   clang libclang-rt-dev llvm
   fonts-liberation2 fonts-dejavu-core fonts-wine

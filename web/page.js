@@ -1,47 +1,81 @@
 // SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page around the game: shows its frames on the canvas at the largest whole-number size the
-// window allows, passes the game's keys on without letting the page scroll, and starts the game
-// as its address asks: "?T=lev3.kvl" starts that level in test mode, as `korvalo2 T lev3.kvl`.
+// The page around the game: shows its pictures on the canvases, passes the game's keys on without
+// letting the page scroll, and starts the game as its address asks: "?T=lev3.kvl" starts that
+// level in test mode, as `korvalo2 T lev3.kvl`. When the game ends ("Beenden", or the player
+// left the window) the page says so and offers a new start.
 "use strict";
 
 (function () {
   const screen = document.getElementById("screen");
   const context = screen.getContext("2d");
-  const width = 565, height = 434;
   // The keys the game reads: cursor keys, Home, PgUp, End, PgDn, P, C, F5, F11.
   const gameKeys = new Set([33, 34, 35, 36, 37, 38, 39, 40, 67, 80, 116, 122]);
+  const F11 = 122;
 
-  const page = {
-    frames: 0,
-    firstFrame: null,  // the first picture the game showed, for the tests
-  };
-  window.korvalo = page;
+  const page = window.korvalo = window.korvalo || {};
+  page.frames = 0;
+  page.firstFrame = null;  // the first picture the game showed, for the tests
+  page.screen = screen;
+  // The other canvases by name ("console", "final"), filled in by the windows around the game.
+  page.canvases = {screen: context};
 
-  function fit() {
-    const scale = Math.max(1, Math.floor(Math.min(window.innerWidth / width, window.innerHeight / height)));
-    screen.style.width = width * scale + "px";
-    screen.style.height = height * scale + "px";
-  }
-  window.addEventListener("resize", fit);
-  fit();
-
-  window.korvaloShow = function (rgba, w, h) {
+  // A picture from the game for one of the page's canvases.
+  page.paint = function (where, rgba, w, h) {
+    const target = page.canvases[where];
+    if (!target) return;
     const picture = new ImageData(new Uint8ClampedArray(rgba), w, h);
-    context.putImageData(picture, 0, 0);
-    if (page.frames++ === 0) page.firstFrame = picture;
+    target.putImageData(picture, 0, 0);
+    if (where === "screen" && page.frames++ === 0) page.firstFrame = picture;
   };
 
-  window.korvaloClosed = function () {
-    page.closed = true;
-    document.body.textContent = "";
+  // Calls the game with a text in memory the page owns until the call is over: a call that waits
+  // for a box keeps its stack, which the page must not reuse for the text meanwhile.
+  page.callWithText = function (fn, text) {
+    const size = Module.lengthBytesUTF8(text) + 1;
+    const at = Module._malloc(size);
+    Module.stringToUTF8(text, at, size);
+    try {
+      return fn(at);
+    } finally {
+      Module._free(at);
+    }
   };
+
+  // A box or menu of the page has the keys now, or the game has ended: the game hears none.
+  page.gameHasKeys = function () {
+    if (page.closed || !page.started) return false;
+    if (document.querySelector("dialog[open].modal")) return false;
+    if (page.menus && page.menus.isOpen()) return false;
+    const focus = document.activeElement;
+    return !(focus && focus.closest && focus.closest("dialog"));
+  };
+
+  page.sendKey = function (code) {
+    if (page.gameHasKeys()) Module._kvl_key(code);
+  };
+
+  page.ended = function () {
+    page.closed = true;
+    document.body.classList.add("ended");
+    for (const dialog of document.querySelectorAll("dialog[open]")) {
+      if (!dialog.classList.contains("modal")) dialog.close();
+    }
+    const again = document.getElementById("again");
+    if (again) again.focus();
+  };
+
+  const again = document.getElementById("again");
+  if (again) again.addEventListener("click", function () { window.location.reload(); });
 
   window.addEventListener("keydown", function (event) {
     if (!gameKeys.has(event.keyCode) || event.ctrlKey || event.altKey || event.metaKey) return;
+    if (!page.gameHasKeys()) return;
     event.preventDefault();
-    if (window.Module && Module._kvl_key) Module._kvl_key(event.keyCode);
+    Module._kvl_key(event.keyCode);
+    // As on the desktop the game hears F11 first (it stops the player), then the view changes.
+    if (event.keyCode === F11 && !event.repeat && page.view) page.view.toggleFullScreen();
   });
 
   function argumentsOf(query) {
@@ -58,6 +92,13 @@
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
   };
+  // Starts the game with the command line's arguments, one a line.
+  page.start = function (args) {
+    page.started = true;
+    screen.focus();
+    page.callWithText(Module._kvl_start, args);
+  };
+
   window.korvaloReady = function () {
     page.ready = true;
     const query = new URLSearchParams(window.location.search);
@@ -66,9 +107,6 @@
     const faces = ["19px 'Liberation Sans'", "bold 19px 'Liberation Sans'", "19px 'Liberation Serif'"];
     Promise.all(faces.map(function (face) { return document.fonts.load(face); }))
       .catch(function () {})
-      .then(function () {
-        Module.ccall("kvl_start", null, ["string"], [argumentsOf(query)]);
-        screen.focus();
-      });
+      .then(function () { page.start(argumentsOf(query)); });
   };
 })();

@@ -5,12 +5,13 @@
 
 #include <QSettings>
 
+#include "dialogs/cheat_console.h"
+
 namespace korvalo {
 
 namespace {
 
 constexpr const char* kAccessCodeKey = "2.0/Zugangscode";
-constexpr const char* kShippedAccessCode = "bimsa";
 
 }  // namespace
 

@@ -304,11 +304,12 @@ void GameView::Present(QPainter& p, const QRect& gameArea, int block) {
   p.drawImage(gameArea.topLeft() * block, Enlarged(frame_, gameArea, block));
 }
 
-void ChooseFrameTransport(std::optional<int> requestedScale) {
+void ChooseFrameTransport(const StartView& view) {
   constexpr const char* kVariable = "QT_XCB_NO_MITSHM";
   const QByteArray own = qgetenv(kVariable);
   if (own.isNull()) {
-    if (requestedScale.value_or(1) < kSharedFramesFromScale) qputenv(kVariable, "1");
+    const bool manyPixels = view.fullScreen || view.scale.value_or(1) >= kSharedFramesFromScale;
+    if (!manyPixels) qputenv(kVariable, "1");
   } else if (own == "0") {
     // Qt turns shared memory off whenever the variable is set, whatever its value.
     qunsetenv(kVariable);

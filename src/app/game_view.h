@@ -89,12 +89,19 @@ class GameView : public QWidget {
 
 // Before the application connects to an X display: how the frames travel to the X server. At the
 // first two sizes through its socket: the frames are small, and a shared image costs a round trip
-// to the server before every paint. From kSharedFramesFromScale on, asked for at start, through
-// shared memory, the platform's default: there the pixels are many. The user's own
-// QT_XCB_NO_MITSHM stands: "0" keeps shared memory, any other value turns it off as in every Qt
-// program.
+// to the server before every paint. From kSharedFramesFromScale on, and in full screen, through
+// shared memory, the platform's default: there the pixels are many (full screen enlarges by 2 on
+// the common 1920 × 1080 screens, where the two ways cost about the same, and by 3 and more on
+// larger ones). The user's own QT_XCB_NO_MITSHM stands: "0" keeps shared memory, any other value
+// turns it off as in every Qt program.
 inline constexpr int kSharedFramesFromScale = 3;
-void ChooseFrameTransport(std::optional<int> requestedScale);
+// What the window will show at start, as far as it is known before the display is open: the size
+// asked for at start, or else the one kept from the last run.
+struct StartView {
+  std::optional<int> scale;
+  bool fullScreen = false;
+};
+void ChooseFrameTransport(const StartView& view);
 
 // The largest enlargement the player may ask for.
 inline constexpr int kMaxScale = 8;

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include <QApplication>
-#include <QEvent>
-#include <QTimer>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +14,8 @@
 #include "app/game_app.h"
 #include "app/game_view.h"
 #include "app/pad_input.h"
+#include "app/settings_high_score_store.h"
+#include "app/view_settings.h"
 #include "render/dialog_language.h"
 #include "render/fonts.h"
 #include "render/program_start.h"
@@ -65,17 +65,15 @@ ScaleRequest RequestedScale(std::vector<std::string>& args, bool quiet = false) 
   return {true, scale};
 }
 
-// For profiling the start: ends the program as soon as the view has painted its first frame.
-class QuitAfterFirstPaint : public QObject {
- public:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      watched->removeEventFilter(this);
-      QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-    }
-    return false;
-  }
-};
+// What the window will show first, known before the display is opened: the size asked for, or
+// the size or full screen kept from the last run. Read quietly: the reading that counts, with its
+// messages, comes once the window is built.
+korvalo::StartView StartViewBeforeDisplay(std::vector<std::string> args) {
+  if (const std::optional<int> asked = RequestedScale(args, true).scale) return {asked, false};
+  korvalo::ViewSettings kept(std::make_unique<korvalo::SettingsHighScoreStore>());
+  const korvalo::ViewSettings::Stored stored = kept.Load(korvalo::ViewSettings::Problems::kQuiet);
+  return {stored.scale, stored.fullScreen};
+}
 
 }  // namespace
 
@@ -87,18 +85,14 @@ int main(int argc, char** argv) {
   if (const auto done = korvalo::AnswerHelpOrVersion({argv + 1, argv + argc}, "korvalo2", kUsage)) {
     return *done;
   }
-  {
-    // Read once more, quietly, before the display is opened: its messages come with the reading
-    // below, after the toolkit has taken its own arguments.
-    std::vector<std::string> args(argv + 1, argv + argc);
-    korvalo::ChooseFrameTransport(RequestedScale(args, true).scale);
-  }
+  korvalo::ChooseFrameTransport(StartViewBeforeDisplay({argv + 1, argv + argc}));
   std::optional<korvalo::DisplayGuard> noDisplay(std::in_place, "korvalo2");
   QApplication app(argc, argv);
   noDisplay.reset();
   // How the desktop ties the window to the installed launcher and its icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.korvalo.Korvalo2"));
   QApplication::setWindowIcon(korvalo::AppIcon());
+  korvalo::AnswerBoxesFromEnvironment();
   std::vector<std::string> args(argv + 1, argv + argc);
   const ScaleRequest scale = RequestedScale(args);
   if (!scale.valid) return kUsageError;
@@ -107,10 +101,7 @@ int main(int argc, char** argv) {
   // The window's size is kept beside the high-score table, in a store of its own.
   korvalo::GameApp game(args, std::make_unique<korvalo::SettingsHighScoreStore>(),
                         std::make_unique<korvalo::SettingsHighScoreStore>());
-  QuitAfterFirstPaint quitter;
-  if (qEnvironmentVariableIsSet("KORVALO_QUIT_AFTER_FIRST_FRAME")) {
-    game.Window().View()->installEventFilter(&quitter);
-  }
+  korvalo::QuitAfterFirstPaintFromEnvironment(*game.Window().View());
   // Pads steer as the keys do, through the same handler.
   korvalo::PadInput pads([&game](std::uint16_t key) { game.Window().PadKey(key); });
   pads.StartAfterFirstFrame(*game.Window().View());

@@ -12,11 +12,13 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "app/game_view.h"
 #include "app/key_recorder.h"
 #include "app/qt_key_translation.h"
+#include "app/window_place.h"
 #include "game/dispatch.h"
 #include "game/form1.h"
 
@@ -51,7 +53,7 @@ MainWindow::MainWindow(TForm1& form, Surface& surface, Host& host,
   }
   BuildViewMenu(menuBar()->addMenu(QStringLiteral("Ansicht")));
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-  move(kPlaceOnScreen);
+  if (ProgramPlacesWindows()) move(kPlaceOnScreen);
   view_->setFocus();
   AttachKeyRecorderFromEnvironment(*this, form_);
 }
@@ -114,8 +116,7 @@ void MainWindow::BuildViewMenu(QMenu* menu) {
   menu->addSeparator();
   fullScreenAction_ = menu->addAction(QStringLiteral("Vollbild"));
   fullScreenAction_->setCheckable(true);
-  connect(fullScreenAction_, &QAction::triggered, this,
-          [this] { SetFullScreen(!view_->Filling()); });
+  connect(fullScreenAction_, &QAction::triggered, this, [this] { SetFullScreen(!fullScreen_); });
   SyncViewMenu();
 }
 
@@ -126,7 +127,7 @@ void MainWindow::SyncViewMenu() {
     // Text after a tab stands in the column of shortcuts, so the caption stays as it is.
     action->setText(Fits(scale) ? SizeCaption(scale) : SizeCaption(scale) + '\t' + kDoesNotFit);
   }
-  fullScreenAction_->setChecked(view_->Filling());
+  fullScreenAction_->setChecked(fullScreen_);
 }
 
 bool MainWindow::Fits(int scale) const {
@@ -182,8 +183,15 @@ void MainWindow::SetFullScreen(bool on) {
 // Full screen lifts the fixed size of the window and the view, which take the whole screen; the
 // window keeps its menu bar. Back in a window, both are fixed again at the chosen size.
 void MainWindow::ApplyFullScreen(bool on) {
-  if (on == view_->Filling()) return;
+  if (on == fullScreen_) return;
+  fullScreen_ = on;
   if (on) {
+    if (leavingFullScreen_) {
+      // Asked back before the compositor let the window go: it is still unfixed.
+      leavingFullScreen_ = false;
+      showFullScreen();
+      return;
+    }
     windowedPlace_ = pos();
     layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     view_->SetFilling(true);
@@ -191,20 +199,47 @@ void MainWindow::ApplyFullScreen(bool on) {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     showFullScreen();
     // A desktop without a window manager leaves the state to the program: the window covers the
-    // screen itself. Under a window manager this is the place it gets anyway.
-    setGeometry(screen()->geometry());
-  } else {
-    showNormal();
-    view_->SetFilling(false);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-    move(windowedPlace_);
-    KeepOnScreen();
+    // screen itself. Under a window manager this is the place it gets anyway; a Wayland
+    // compositor always gives the size itself.
+    if (ProgramPlacesWindows()) setGeometry(screen()->geometry());
+    return;
   }
+  showNormal();
+  if (ProgramPlacesWindows()) {
+    FixWindowedSize();
+    return;
+  }
+  // While a Wayland compositor still holds the window full screen, a window larger than the
+  // screen (a size marked as not fitting) breaks its rules, and it ends the program. The window
+  // takes its size once the compositor's answer has come to the window's handle (eventFilter).
+  leavingFullScreen_ = true;
+  windowHandle()->installEventFilter(this);
+}
+
+void MainWindow::FixWindowedSize() {
+  view_->SetFilling(false);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  if (ProgramPlacesWindows()) move(windowedPlace_);
+  KeepOnScreen();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The compositor's configuration of the window, as it reaches the program.
+  if (leavingFullScreen_ && watched == windowHandle() &&
+      event->type() == QEvent::WindowStateChange && event->spontaneous() &&
+      !windowHandle()->windowStates().testFlag(Qt::WindowFullScreen)) {
+    leavingFullScreen_ = false;
+    FixWindowedSize();
+  }
+  return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::KeepOnScreen() {
   if (view_->Filling()) return;
   layout()->activate();  // the window takes the view's new size now
+  // The compositor keeps a window on the screen itself, and the place read here would be none
+  // that the player sees.
+  if (!ProgramPlacesWindows()) return;
   const QRect frame = frameGeometry();
   // Standing elsewhere than it was last put, the window was moved by the player: that place is
   // the one to come back to, whatever size pushed it aside before.
@@ -222,7 +257,7 @@ void MainWindow::KeepOnScreen() {
 }
 
 void MainWindow::SaveView() {
-  viewSettings_.Save({chosenScale_, view_->Filling()});
+  viewSettings_.Save({chosenScale_, fullScreen_});
 }
 
 QAction* MainWindow::ActionOf(const TMenuItem& item) const {
@@ -263,7 +298,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
   GameKey(VirtualKeyOf(*event));
   // Full screen is not a menu shortcut, which would keep the key from the game: the game has had
   // it, and stopped the player as it does for any key not its own.
-  if (event->key() == Qt::Key_F11 && !event->isAutoRepeat()) SetFullScreen(!view_->Filling());
+  if (event->key() == Qt::Key_F11 && !event->isAutoRepeat()) SetFullScreen(!fullScreen_);
   event->accept();
 }
 

@@ -58,6 +58,7 @@ class MainWindow : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // A key through the game's key handler, written down by the recorder when one runs.
@@ -71,6 +72,8 @@ class MainWindow : public QMainWindow {
   void SaveView();
   // Full screen on or off, without keeping it.
   void ApplyFullScreen(bool on);
+  // Back in a window: the view and the window fixed at the chosen size, where they were.
+  void FixWindowedSize();
   // The window lies within the screen's free area as far as it can, and as near as it can to
   // where the player last put it.
   void KeepOnScreen();
@@ -85,6 +88,10 @@ class MainWindow : public QMainWindow {
   ViewSettings viewSettings_;
   std::array<QAction*, kMenuScales> sizeActions_{};
   QAction* fullScreenAction_ = nullptr;
+  // Full screen as the player chose it last; the window follows, on Wayland once the compositor
+  // has let it go (`leavingFullScreen_` meanwhile).
+  bool fullScreen_ = false;
+  bool leavingFullScreen_ = false;
   // Where the window stood before full screen, to go back there.
   QPoint windowedPlace_;
   // The size the player chose, kept for the next start even while this screen shows a smaller one.

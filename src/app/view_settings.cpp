@@ -27,28 +27,31 @@ void NoteIgnored(const char* name, const std::string& value, const std::string& 
 
 ViewSettings::ViewSettings(std::unique_ptr<HighScoreStore> store) : store_(std::move(store)) {}
 
-std::optional<std::string> ViewSettings::Read(const char* name) {
+std::optional<std::string> ViewSettings::Read(const char* name, Problems problems) {
   try {
     store_->OpenKey(kViewKey);
     if (!store_->ValueExists(name)) return std::nullopt;
     return store_->ReadString(name);
   } catch (const EStoreError& e) {
-    std::fprintf(stderr, "korvalo2: ignoring the stored view setting %s: %s\n", name, e.what());
+    if (problems == Problems::kNoted) {
+      std::fprintf(stderr, "korvalo2: ignoring the stored view setting %s: %s\n", name, e.what());
+    }
     return std::nullopt;
   }
 }
 
-ViewSettings::Stored ViewSettings::Load() {
+ViewSettings::Stored ViewSettings::Load(Problems problems) {
   Stored stored;
   if (!store_) return stored;
-  if (const std::optional<std::string> scale = Read(kScaleName)) {
+  const bool noted = problems == Problems::kNoted;
+  if (const std::optional<std::string> scale = Read(kScaleName, problems)) {
     stored.scale = ParseScale(*scale);
-    if (!stored.scale)
+    if (!stored.scale && noted)
       NoteIgnored(kScaleName, *scale, "a whole number from 1 to " + std::to_string(kMaxScale));
   }
-  if (const std::optional<std::string> fullScreen = Read(kFullScreenName)) {
+  if (const std::optional<std::string> fullScreen = Read(kFullScreenName, problems)) {
     stored.fullScreen = *fullScreen == kTrue;
-    if (*fullScreen != kTrue && *fullScreen != kFalse) {
+    if (*fullScreen != kTrue && *fullScreen != kFalse && noted) {
       NoteIgnored(kFullScreenName, *fullScreen, "true or false");
     }
   }

@@ -29,18 +29,20 @@ class ViewSettings {
   explicit ViewSettings(std::unique_ptr<HighScoreStore> store = nullptr);
 
   // What the last run chose. A size that is missing or cannot be used is left out, a full screen
-  // that cannot be used reads as off; either is noted on the standard error, never fatal.
+  // that cannot be used reads as off; either is noted on the standard error (unless told to stay
+  // quiet, for a look before the one that counts), never fatal.
   struct Stored {
     std::optional<int> scale;
     bool fullScreen = false;
   };
-  Stored Load();
+  enum class Problems { kNoted, kQuiet };
+  Stored Load(Problems problems = Problems::kNoted);
   // A choice that cannot be saved (a read-only folder, a full disk) is noted on the standard
   // error; the game goes on with it for this run.
   void Save(const ViewChoice& choice);
 
  private:
-  std::optional<std::string> Read(const char* name);
+  std::optional<std::string> Read(const char* name, Problems problems);
   std::unique_ptr<HighScoreStore> store_;
 };
 

@@ -14,6 +14,9 @@ namespace korvalo {
 
 class TForm1;
 
+// The access code as the game ships it, where the player's settings name none.
+inline constexpr const char* kShippedAccessCode = "bimsa";
+
 // The hidden console behind the key C. Until the access code has been confirmed once it only
 // blinks its warning; afterwards four typed commands change the running game.
 class TForm2 {

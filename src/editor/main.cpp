@@ -34,6 +34,10 @@ int main(int argc, char** argv) {
   std::optional<korvalo::DisplayGuard> noDisplay(std::in_place, "korvalo2-editor");
   QApplication app(argc, argv);
   noDisplay.reset();
+  // The name of the editor's launcher: the desktop ties the editor's windows to it and its icon
+  // (on Wayland this is the window's app id).
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.korvalo.Korvalo2.Editor"));
+  korvalo::AnswerBoxesFromEnvironment();
   const QStringList args = QApplication::arguments().mid(1);
   if (args.size() > 1 || (!args.isEmpty() && args.front().startsWith('-'))) {
     std::fputs(kUsage, stderr);
@@ -50,6 +54,7 @@ int main(int argc, char** argv) {
       window.NewLevel(args.front());
     }
   }
+  korvalo::QuitAfterFirstPaintFromEnvironment(window);
   window.show();
   return QApplication::exec();
 }

@@ -81,6 +81,13 @@ void PixelCanvas::Compose(PixelImage& window) const {
   }
 }
 
+void PixelCanvas::PaintControls(PixelImage& image,
+                                const std::vector<const TControl*>& controls) const {
+  for (const TControl* c : controls) {
+    if (c->Visible()) PaintControl(image, *c, image.Bounds());
+  }
+}
+
 void PixelCanvas::PaintLed(PixelImage& image, const TLED& led, const Area& clip) const {
   const int w = led.Width(), h = led.Height();
   if (w <= 0 || h <= 0 ||

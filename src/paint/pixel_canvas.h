@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/form_canvas.h"
 #include "paint/art.h"
@@ -38,6 +39,9 @@ class PixelCanvas : public FormCanvas {
 
   // The window as the player sees it: the surface, the windowed controls above it.
   void Compose(PixelImage& window) const;
+  // The visible controls of a window beside the main one (the labels and digits of a dialog),
+  // painted into `image` in their order with the main window's art and fonts.
+  void PaintControls(PixelImage& image, const std::vector<const TControl*>& controls) const;
 
   // Goes up with every change of the surface or of a windowed control, so a screen can tell
   // whether it has anything new to show.

@@ -2,7 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/program_start.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
+#include <QWindow>
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +34,49 @@ void HoldOrStop(QtMsgType type, const QMessageLogContext&, const QString& messag
   }
   heldMessages.push_back(message);
 }
+
+// Ends the program once the object it watches has painted.
+class QuitAfterFirstPaint : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    }
+    return false;
+  }
+};
+
+// Watches every window of the program; a modal one is answered once per showing, after the
+// exposure that put its first frame on the screen.
+class BoxAnswerer : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::Expose) return false;
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (window == nullptr || window->modality() == Qt::NonModal) return false;
+    if (type == QEvent::Show) {
+      window->setProperty(kAnswered, false);
+    } else if (window->isExposed() && !window->property(kAnswered).toBool()) {
+      window->setProperty(kAnswered, true);
+      // Queued: the exposure paints and sends the frame before the key comes.
+      QTimer::singleShot(0, window, [box = QPointer<QWindow>(window)] {
+        for (const QEvent::Type key : {QEvent::KeyPress, QEvent::KeyRelease}) {
+          if (box.isNull()) return;
+          QKeyEvent event(key, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+          QCoreApplication::sendEvent(box, &event);
+        }
+      });
+    }
+    return false;
+  }
+
+ private:
+  static constexpr const char* kAnswered = "korvaloBoxAnswered";
+};
 
 }  // namespace
 
@@ -60,6 +109,17 @@ DisplayGuard::~DisplayGuard() {
   guardedProgram = nullptr;
   for (const QString& m : heldMessages) std::fprintf(stderr, "%s\n", qPrintable(m));
   heldMessages.clear();
+}
+
+void QuitAfterFirstPaintFromEnvironment(QObject& view) {
+  if (!qEnvironmentVariableIsSet("KORVALO_QUIT_AFTER_FIRST_FRAME")) return;
+  view.installEventFilter(new QuitAfterFirstPaint(&view));
+}
+
+void AnswerBoxesFromEnvironment() {
+  if (!qEnvironmentVariableIsSet("KORVALO_ANSWER_BOXES")) return;
+  QCoreApplication* app = QCoreApplication::instance();
+  app->installEventFilter(new BoxAnswerer(app));
 }
 
 }  // namespace korvalo

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class QObject;
+
 namespace korvalo {
 
 // The project's version, as the build names it: "2.0.0".
@@ -27,5 +29,15 @@ class DisplayGuard {
   DisplayGuard(const DisplayGuard&) = delete;
   DisplayGuard& operator=(const DisplayGuard&) = delete;
 };
+
+// For measuring the start: with KORVALO_QUIT_AFTER_FIRST_FRAME set, the program ends as soon as
+// `view` has painted its first frame. Call once the application object exists.
+void QuitAfterFirstPaintFromEnvironment(QObject& view);
+
+// For the tests of the real program on a desktop that no keyboard reaches (a Wayland compositor
+// running without a screen or a seat): with KORVALO_ANSWER_BOXES set, every box, that is every
+// modal window, is answered with Return as soon as its first frame is out, as the player at the
+// keyboard would answer it. Call once the application object exists.
+void AnswerBoxesFromEnvironment();
 
 }  // namespace korvalo

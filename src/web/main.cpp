@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Korvalo 2 in the browser. The page calls in through the few functions below: start a game (the
-// bundled levels lie in /data), pass a key, or replay a key script in virtual time.
+// bundled levels lie in /data), pass a key, choose a menu item, answer the windows around the
+// main one, or replay a key script in virtual time. Each may wait inside for a box of the page
+// (web_modal.h), so the page passes texts in memory it owns until the call is over, never on the
+// stack that a waiting call keeps.
 #include <emscripten.h>
 #include <unistd.h>
 
@@ -15,6 +18,8 @@
 #include "levels/play_report.h"
 #include "levels/replay_game.h"
 #include "web/web_game.h"
+#include "web/web_modal.h"
+#include "web/web_picture.h"
 
 namespace {
 
@@ -33,11 +38,13 @@ std::string& ReplayJson() {
   return json;
 }
 
-// clang-format off
-EM_JS(void, kvl_show_end, (const std::uint32_t* rgba, int width, int height), {
-  if (window.korvaloShow) window.korvaloShow(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
-});
-// clang-format on
+// A command of the page for the running game; the screen shows what it changed.
+template <typename Command>
+void ForGame(Command command) {
+  if (!Game()) return;
+  command(*Game());
+  Game()->Present();
+}
 
 }  // namespace
 
@@ -60,6 +67,33 @@ EMSCRIPTEN_KEEPALIVE void kvl_key(int key) {
   if (Game()) Game()->KeyDown(static_cast<std::uint16_t>(key));
 }
 
+// A menu is about to open: the page learns its checks and hidden items.
+EMSCRIPTEN_KEEPALIVE void kvl_menu_sync() {
+  if (Game()) Game()->Menu().Sync();
+}
+
+EMSCRIPTEN_KEEPALIVE void kvl_menu_click(int number) {
+  ForGame([number](WebGame& game) { game.Menu().Click(number); });
+}
+
+// The cheat console's buttons: "bestätigen" with the edit's text, and "raus".
+EMSCRIPTEN_KEEPALIVE void kvl_console_confirm(const char* text) {
+  ForGame([typed = std::string(text)](WebGame& game) { game.Console().Confirm(typed); });
+}
+
+EMSCRIPTEN_KEEPALIVE void kvl_console_leave() {
+  ForGame([](WebGame& game) { game.Console().Leave(); });
+}
+
+// The high-score view's OK button and its close box.
+EMSCRIPTEN_KEEPALIVE void kvl_view_ok() {
+  ForGame([](WebGame& game) { game.View().Ok(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void kvl_view_closed() {
+  ForGame([](WebGame& game) { game.View().Closed(); });
+}
+
 // Replays a key script on a level in virtual time, as `kvl play --json` does, shows the end on
 // the page and gives the end as the same JSON object. A level or script that cannot be read gives
 // {"error": ...}.
@@ -74,8 +108,7 @@ EMSCRIPTEN_KEEPALIVE const char* kvl_replay(const char* level, const char* scrip
     korvalo::PixelImage window;
     canvas.Compose(window);
     std::vector<std::uint32_t> rgba;
-    korvalo::ToRgba(window, rgba);
-    kvl_show_end(rgba.data(), window.width, window.height);
+    korvalo::ShowPicture("screen", window, rgba);
   } catch (const std::exception& e) {
     std::string why = e.what();
     for (char& c : why) c = c == '"' || c == '\\' ? '\'' : c;
@@ -90,6 +123,7 @@ int main() {
   // The bundled levels and the sound lie in /data, the page's working folder, where a level the
   // player opens is put too: the game finds them by their bare names as in a desktop's folder.
   chdir(kDataDir);
+  korvalo::AllowBoxesOnBoxes();
   // The page starts the game once its canvas is ready; the runtime stays for the timers.
   EM_ASM({
     if (window.korvaloReady) window.korvaloReady();

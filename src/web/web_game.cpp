@@ -3,48 +3,44 @@
 
 #include "web/web_game.h"
 
-#include <emscripten.h>
-
 #include "game/dispatch.h"
+#include "web/web_picture.h"
 
 namespace korvalo {
-
-namespace {
-
-// clang-format off
-EM_JS(void, kvl_show, (const std::uint32_t* rgba, int width, int height), {
-  if (window.korvaloShow) window.korvaloShow(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
-});
-// clang-format on
-
-}  // namespace
-
-void ToRgba(const PixelImage& image, std::vector<std::uint32_t>& rgba) {
-  rgba.resize(image.pixels.size());
-  for (std::size_t i = 0; i < rgba.size(); ++i) {
-    const Argb p = image.pixels[i];
-    // Little-endian words: red in the lowest byte, alpha always full.
-    rgba[i] = 0xFF000000u | ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
-  }
-}
 
 WebGame::WebGame(std::vector<std::string> args, std::string dataDir)
     : timers_([this](const std::function<void()>& handler) { Dispatch(host_, handler); },
               [this] { Present(); }),
       form_(Form1Services{timers_, host_, canvas_, random_, store_, std::move(args),
-                          std::move(dataDir)}) {
+                          std::move(dataDir)}),
+      form2_(form_, timers_, kShippedAccessCode),
+      form3_(form_, timers_),
+      form4_(store_),
+      menu_(form_.MainMenu1, host_),
+      console_(form2_, host_, canvas_),
+      final_(form3_, host_, canvas_),
+      view_(form4_, host_) {
   canvas_.Attach(form_);
+  host_.OnShowCheatConsole = [this] { console_.Show(); };
+  host_.OnShowFinalResult = [this] { final_.Show(); };
+  host_.OnShowHighScoreView = [this] { view_.Show(); };
+  // The game is over for this page: nothing ticks any more.
+  host_.OnClose = [this] { timers_.Shutdown(); };
   form_.FormCreate();
+  form2_.FormCreate();
   canvas_.RefreshWindow();
+  menu_.Build();
 }
 
 void WebGame::Start() {
   Dispatch(host_, [this] { form_.FormShow(); });
+  menu_.Sync();
   Present();
 }
 
 void WebGame::KeyDown(std::uint16_t key) {
   Dispatch(host_, [this, key] { form_.FormKeyDown(key); });
+  menu_.Sync();
   Present();
 }
 
@@ -52,8 +48,7 @@ void WebGame::Present() {
   if (canvas_.Changes() == shown_) return;
   shown_ = canvas_.Changes();
   canvas_.Compose(window_);
-  ToRgba(window_, rgba_);
-  kvl_show(rgba_.data(), window_.width, window_.height);
+  ShowPicture("screen", window_, rgba_);
 }
 
 }  // namespace korvalo

@@ -5,26 +5,15 @@
 
 #include <emscripten.h>
 
-#include <cstdlib>
-
 #include "game/form1.h"
+#include "web/web_modal.h"
 
 namespace korvalo {
 
 namespace {
 
 // clang-format off
-EM_JS(void, kvl_alert, (const char* text), { window.alert(UTF8ToString(text)); });
-EM_JS(int, kvl_confirm, (const char* text), { return window.confirm(UTF8ToString(text)) ? 1 : 0; });
-EM_JS(char*, kvl_prompt, (const char* prompt, const char* preset), {
-  const answer = window.prompt(UTF8ToString(prompt), UTF8ToString(preset));
-  const text = answer === null ? UTF8ToString(preset) : answer;
-  const size = lengthBytesUTF8(text) + 1;
-  const out = _malloc(size);
-  stringToUTF8(text, out, size);
-  return out;
-});
-EM_JS(void, kvl_close, (), { if (window.korvaloClosed) window.korvaloClosed(); });
+EM_JS(void, kvl_close, (), { if (window.korvalo && korvalo.ended) korvalo.ended(); });
 EM_JS(double, kvl_time_of_day_ms, (), {
   const now = new Date();
   return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 +
@@ -32,31 +21,46 @@ EM_JS(double, kvl_time_of_day_ms, (), {
 });
 // clang-format on
 
+void Run(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
 }  // namespace
 
 void WebHost::ShowMessage(const std::string& text) {
-  kvl_alert(text.c_str());
+  AwaitPage("message", kProgramName, text);
 }
 
 void WebHost::ShowError(const std::string& text) {
-  kvl_alert(text.c_str());
+  AwaitPage("error", kProgramName, text);
 }
 
-bool WebHost::AskYesNo(const std::string& text, const std::string&) {
-  return kvl_confirm(text.c_str()) != 0;
+bool WebHost::AskYesNo(const std::string& text, const std::string& caption) {
+  return AwaitPage("yesno", caption, text) == "yes";
 }
 
-std::string WebHost::InputBox(const std::string&, const std::string& prompt,
+// Cancel, Escape or the close box give the preset back.
+std::string WebHost::InputBox(const std::string& caption, const std::string& prompt,
                               const std::string& preset) {
-  char* answer = kvl_prompt(prompt.c_str(), preset.c_str());
-  std::string text(answer);
-  std::free(answer);
-  return text;
+  return AwaitPage("input", caption, prompt, preset).value_or(preset);
 }
 
 void WebHost::PlaySoundSync(const std::string&) {}
 
+void WebHost::ShowCheatConsole() {
+  Run(OnShowCheatConsole);
+}
+
+void WebHost::ShowHighScoreView() {
+  Run(OnShowHighScoreView);
+}
+
+void WebHost::ShowFinalResult() {
+  Run(OnShowFinalResult);
+}
+
 void WebHost::CloseMainWindow() {
+  Run(OnClose);
   kvl_close();
 }
 

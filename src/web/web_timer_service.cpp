@@ -30,11 +30,18 @@ std::int64_t WebTimerService::CurrentTime() {
   return next ? std::min(now, *next) : now;
 }
 
+void WebTimerService::Shutdown() {
+  shutDown_ = true;
+  if (armedFor_) emscripten_clear_timeout(timeout_);
+  armedFor_.reset();
+}
+
 void WebTimerService::NextDueMoved() {
   Arm();
 }
 
 void WebTimerService::Arm() {
+  if (shutDown_) return;
   const std::optional<std::int64_t> next = NextDue();
   if (armedFor_ && armedFor_ == next) return;
   if (armedFor_) emscripten_clear_timeout(timeout_);
@@ -52,6 +59,7 @@ void WebTimerService::OnTimeout(void* self) {
 
 void WebTimerService::Wake() {
   armedFor_.reset();
+  if (shutDown_) return;
   // A timeout that comes a moment early fires nothing and is armed again for the rest.
   WakeAt(Elapsed());
   Arm();

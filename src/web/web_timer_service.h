@@ -19,6 +19,9 @@ class WebTimerService : public TimerScheduler {
   WebTimerService(DispatchFn dispatch, std::function<void()> afterWake);
   ~WebTimerService() override;
 
+  // The game has ended: no timer wakes it any more.
+  void Shutdown();
+
  protected:
   std::int64_t CurrentTime() override;
   void NextDueMoved() override;
@@ -35,6 +38,7 @@ class WebTimerService : public TimerScheduler {
   double start_;
   long timeout_ = 0;
   std::optional<std::int64_t> armedFor_;
+  bool shutDown_ = false;
 };
 
 }  // namespace korvalo

@@ -169,35 +169,38 @@ TEST(Presentation, ChangesBeforeTheWindowIsExposedDoNotStopTheFramesAfter) {
 }
 
 // The frames go through the X server's socket at the small sizes and through shared memory from
-// kSharedFramesFromScale on, unless the user has set Qt's own variable: "0" then keeps shared
-// memory, any other value leaves it off as Qt reads it.
+// kSharedFramesFromScale on and in full screen, unless the user has set Qt's own variable: "0"
+// then keeps shared memory, any other value leaves it off as Qt reads it.
 TEST(Presentation, SharedMemoryIsOffAtSmallSizesUnlessTheUserSaysOtherwise) {
   constexpr const char* kVariable = "QT_XCB_NO_MITSHM";
   struct Case {
     const char* own;  // nullptr: not set
-    std::optional<int> scale;
+    StartView view;
     const char* after;  // nullptr: not set, shared memory in use
   };
-  const Case cases[] = {{nullptr, std::nullopt, "1"},
-                        {nullptr, 1, "1"},
-                        {nullptr, kSharedFramesFromScale - 1, "1"},
-                        {nullptr, kSharedFramesFromScale, nullptr},
-                        {nullptr, kMaxScale, nullptr},
-                        {"0", 1, nullptr},
-                        {"1", 1, "1"},
-                        {"1", kMaxScale, "1"},
-                        {"", 1, ""},
-                        {"yes", kMaxScale, "yes"}};
+  const Case cases[] = {{nullptr, {}, "1"},
+                        {nullptr, {1}, "1"},
+                        {nullptr, {kSharedFramesFromScale - 1}, "1"},
+                        {nullptr, {kSharedFramesFromScale}, nullptr},
+                        {nullptr, {kMaxScale}, nullptr},
+                        {nullptr, {std::nullopt, true}, nullptr},
+                        {nullptr, {1, true}, nullptr},
+                        {"0", {1}, nullptr},
+                        {"1", {1}, "1"},
+                        {"1", {kMaxScale}, "1"},
+                        {"1", {1, true}, "1"},
+                        {"", {1}, ""},
+                        {"yes", {kMaxScale}, "yes"}};
   const QByteArray before = qgetenv(kVariable);
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.own == nullptr ? "unset" : c.own) + " at scale " +
-                 std::to_string(c.scale.value_or(0)));
+                 std::to_string(c.view.scale.value_or(0)) + (c.view.fullScreen ? ", full" : ""));
     if (c.own == nullptr) {
       qunsetenv(kVariable);
     } else {
       qputenv(kVariable, c.own);
     }
-    ChooseFrameTransport(c.scale);
+    ChooseFrameTransport(c.view);
     const QByteArray after = qgetenv(kVariable);
     if (c.after == nullptr) {
       EXPECT_TRUE(after.isNull()) << after.constData();

@@ -7,7 +7,9 @@
 
 Compares the page's first frame of levels in test mode with the desktop's (kvl play to tick 0),
 steers the smiley with real key presses, and replays shipped solutions in the page against
-`kvl play --json`.
+`kvl play --json`. Answers the game's boxes with Return and Escape, reads and uses the menus and
+the sizes of "Ansicht", works the cheat console and the high-score offer (also with a box on top
+of the console), and steers with the touch pad through real touch events.
 """
 import functools
 import http.server
@@ -25,6 +27,10 @@ from selenium.webdriver.chrome.options import Options
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
+
+# The play tests' level maker: a row of dots, the trap on the player's row, the enemy caged.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "lib"))
+import row_level  # noqa: E402
 
 WEB, KVL, DATA = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
 WIDTH, HEIGHT = 565, 434
@@ -53,25 +59,37 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
-class Page(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        handler = functools.partial(QuietHandler, directory=WEB)
-        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
-        cls.base = "http://127.0.0.1:%d/" % cls.server.server_address[1]
-        options = Options()
-        options.binary_location = "/usr/bin/chromium"
-        for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                     "--window-size=800,600", "--force-device-scale-factor=1"):
-            options.add_argument(flag)
-        cls.browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        cls.browser.set_script_timeout(120)
+# One server and one browser for every test of the page.
+SHARED = {}
+
+
+def setUpModule():
+    handler = functools.partial(QuietHandler, directory=WEB)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    options = Options()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                 "--window-size=800,600", "--force-device-scale-factor=1"):
+        options.add_argument(flag)
+    browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    browser.set_script_timeout(120)
+    SHARED.update(server=server, browser=browser,
+                  base="http://127.0.0.1:%d/" % server.server_address[1])
+
+
+def tearDownModule():
+    SHARED["browser"].quit()
+    SHARED["server"].shutdown()
+
+
+class PageCase(unittest.TestCase):
+    """The page in the shared browser, and what the tests read from it."""
 
     @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.shutdown()
+    def setUpClass(cls):
+        cls.browser = SHARED["browser"]
+        cls.base = SHARED["base"]
 
     def open(self, query):
         self.browser.get(self.base + "index.html" + query)
@@ -106,6 +124,135 @@ class Page(unittest.TestCase):
                                  stdout=subprocess.PIPE).stdout
         return [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
 
+    def player_centre(self):
+        """The middle of the smiley's outline pixels (its colour #B07000) on the screen."""
+        pixels = self.screen_pixels()
+        spots = [(i % WIDTH, i // WIDTH) for i, p in enumerate(pixels) if p == (0xB0, 0x70, 0x00)]
+        self.assertTrue(spots, "no smiley on the screen")
+        return (sum(x for x, _ in spots) / len(spots), sum(y for _, y in spots) / len(spots))
+
+
+    def wait_for(self, what, probe, timeout=10):
+        """Polls `probe` until it gives something true, and gives that; fails after `timeout`."""
+        end = time.monotonic() + timeout
+        while True:
+            value = probe()
+            if value:
+                return value
+            if time.monotonic() > end:
+                self.fail("waited %g s for %s" % (timeout, what))
+            time.sleep(0.05)
+
+    def js(self, script, *args):
+        return self.browser.execute_script(script, *args)
+
+    def keys(self, *keys):
+        """Real key presses to whatever has the focus."""
+        ActionChains(self.browser).send_keys(*keys).perform()
+
+    def top_box(self):
+        """The box on top: its caption, text, buttons, the focused control and the edit's text
+        and selection; None when no box is open."""
+        return self.js("""
+            const open = document.querySelectorAll("dialog.box[open]");
+            if (!open.length) return null;
+            const box = open[open.length - 1];
+            const edit = box.querySelector("input");
+            const focus = document.activeElement;
+            return {caption: box.querySelector(".title").textContent,
+                    text: box.querySelector(".text, .prompt").firstChild.textContent,
+                    buttons: Array.from(box.querySelectorAll(".buttons button"), b => b.textContent),
+                    focused: focus === edit ? "edit" : focus.textContent,
+                    open: open.length,
+                    edit: edit ? [edit.value, edit.selectionStart, edit.selectionEnd] : null};""")
+
+    def wait_for_box(self, caption):
+        return self.wait_for("a box captioned %r" % caption,
+                             lambda: (lambda b: b if b and b["caption"] == caption else None)(self.top_box()))
+
+    def wait_for_no_box(self):
+        self.wait_for("every box to close", lambda: self.top_box() is None)
+
+    def click(self, element):
+        """A real mouse click (pointer and mouse events) on an element."""
+        ActionChains(self.browser).move_to_element(element).click().perform()
+
+    def menu_button(self, caption):
+        return self.browser.find_element(
+            "xpath", "//nav[@id='menubar']/button[normalize-space(.)='%s']" % caption)
+
+    def open_menu(self, caption):
+        self.click(self.menu_button(caption))
+        return self.wait_for("the menu %r to open" % caption,
+                             lambda: self.browser.find_elements("css selector", "ul.menu"))
+
+    def menu_rows(self, level=0):
+        """The entries of an open menu: caption (None for a separator), check mark, note, bold, hidden."""
+        return self.js("""
+            const list = document.querySelectorAll("ul.menu")[arguments[0]];
+            return Array.from(list.children, row => row.classList.contains("separator")
+                ? [null, "", "", false, row.hidden]
+                : [row.querySelector(".label").textContent, row.querySelector(".mark").textContent,
+                   row.querySelector(".note").textContent,
+                   row.querySelector(".label").classList.contains("bold"), row.hidden]);""", level)
+
+    def choose(self, top, *path):
+        """Chooses a menu item with the mouse, through its submenus."""
+        self.open_menu(top)
+        for level, caption in enumerate(path):
+            row = self.wait_for("the entry %r" % caption, lambda: self.js("""
+                const list = document.querySelectorAll("ul.menu")[arguments[0]];
+                return list && Array.from(list.children).find(
+                    row => row.querySelector(".label") && row.querySelector(".label").textContent === arguments[1]);""",
+                level, caption))
+            self.click(row)
+        self.wait_for("the menus to close", lambda: not self.browser.find_elements("css selector", "ul.menu"))
+
+    def canvas_colours(self, name, width, height):
+        """The colours on one of the page's canvases, with how often each shows."""
+        counts = {}
+        for p in self.page_pixels("korvalo.canvases[%r].getImageData(0, 0, %d, %d)" % (name, width, height)):
+            counts[p] = counts.get(p, 0) + 1
+        return counts
+
+    def start_level_text(self, name, text):
+        """Puts a level file into the page's working folder and starts it in test mode."""
+        self.open("?start=no")
+        self.js("Module.FS.writeFile('/data/' + arguments[0], arguments[1]);"
+                "korvalo.start('T\\n' + arguments[0]);", name, text)
+        self.wait_for("the level's first frame", lambda: self.js("return korvalo.frames > 0"))
+
+    def smiley_at(self):
+        """The middle of the smiley's outline on the screen, counted in the page; None while it
+        is not drawn."""
+        return self.js("""
+            const d = document.getElementById("screen").getContext("2d").getImageData(0, 0, 565, 434).data;
+            let x = 0, y = 0, n = 0;
+            for (let i = 0; i < d.length; i += 4) {
+              if (d[i] === 0xB0 && d[i + 1] === 0x70 && d[i + 2] === 0) { x += (i / 4) % 565; y += Math.floor(i / 4 / 565); ++n; }
+            }
+            return n ? [x / n, y / n] : null;""")
+
+    def smiley_x(self):
+        at = self.smiley_at()
+        return at[0] if at else None
+
+    def high_score_places(self):
+        """Opens "Highscore", reads its ten places (name, points) and closes it with Return."""
+        self.choose("Datei", "Highscore")
+        self.wait_for("the high-score view", lambda: self.js("return document.getElementById('scores').open"))
+        places = self.js("""return Array.from({length: 10}, (_, i) => [
+            document.querySelector('[data-label="n' + (i + 1) + '"]').textContent,
+            document.querySelector('[data-label="p' + (i + 1) + '"]').textContent]);""")
+        self.keys(Keys.RETURN)
+        self.wait_for("the view to close on Return",
+                      lambda: not self.js("return document.getElementById('scores').open"))
+        return places
+
+
+class Page(PageCase):
+    """The picture, the keys and the replay: the same game as on the desktop."""
+
     def test_first_frame_of_a_level_is_the_desktops(self):
         for n in (1, 4, 7, 10):
             with self.subTest(level=n):
@@ -117,13 +264,6 @@ class Page(unittest.TestCase):
                 outside = [(i % WIDTH, i // WIDTH, page[i], desktop[i]) for i in range(len(page))
                            if page[i] != desktop[i] and not in_label(i % WIDTH, i // WIDTH)]
                 self.assertEqual(outside[:10], [], "%d pixels differ outside the labels" % len(outside))
-
-    def player_centre(self):
-        """The middle of the smiley's outline pixels (its colour #B07000) on the screen."""
-        pixels = self.screen_pixels()
-        spots = [(i % WIDTH, i // WIDTH) for i, p in enumerate(pixels) if p == (0xB0, 0x70, 0x00)]
-        self.assertTrue(spots, "no smiley on the screen")
-        return (sum(x for x, _ in spots) / len(spots), sum(y for _, y in spots) / len(spots))
 
     def test_keys_steer_the_smiley(self):
         for key, axis, sign in ((Keys.ARROW_RIGHT, 0, 1), (Keys.ARROW_DOWN, 1, 1),
@@ -153,6 +293,289 @@ class Page(unittest.TestCase):
                 page = self.browser.execute_script(
                     "return korvalo.replay(arguments[0], arguments[1])", "/data/lev%d.kvl" % n, script)
                 self.assertEqual(page, desktop)
+
+
+RED, BLUE, YELLOW = (255, 0, 0), (0, 0, 255), (255, 255, 0)
+OFFER = "Wollen sie in die Highscoreliste?"
+
+
+class Boxes(PageCase):
+    """The game's boxes: texts, captions, buttons and keys as on the desktop."""
+
+    def test_a_missing_level_gets_its_message_then_the_error_box(self):
+        self.open("?T=fehlt.kvl")
+        box = self.wait_for_box("korvalo2")
+        self.assertEqual((box["text"], box["buttons"], box["focused"]),
+                         ("Level-Datei kann nicht geöffnet werden.", ["OK"], "OK"))
+        self.keys(Keys.RETURN)
+        # No level was read before: the loader stops on the lines it does not have.
+        box = self.wait_for("the error box", lambda: (lambda b: b if b and b["text"] != box["text"]
+                                                      else None)(self.top_box()))
+        self.assertEqual((box["caption"], box["text"], box["buttons"]),
+                         ("korvalo2", "'Memo1' ist kein gültiger Integerwert.", ["OK"]))
+        self.assertTrue(self.js("return !!document.querySelector('dialog.box[open] .icon.error')"))
+        self.keys(Keys.ESCAPE)
+        self.wait_for_no_box()
+        self.assertEqual(self.js("return document.activeElement.id"), "screen")
+
+    def test_the_offer_takes_return_as_yes_and_escape_as_no_and_the_name_box_its_keys(self):
+        self.open("?T=lev1.kvl")
+        rounds = [
+            # (answer to the offer, keys in the name box, the table's first places afterwards)
+            (Keys.ESCAPE, None, [["Niemand", "0"], ["Niemand", "0"]]),
+            (Keys.RETURN, ("Anna", Keys.RETURN), [["Anna", "0"], ["Niemand", "0"]]),
+            # Escape gives the preset back: the same points stand below the earlier entry.
+            (Keys.RETURN, (Keys.ESCAPE,), [["Anna", "0"], ["incognito", "0"]]),
+        ]
+        for answer, name_keys, places in rounds:
+            with self.subTest(answer=repr(answer), name=repr(name_keys)):
+                # A new game while one runs offers the table first.
+                self.choose("Datei", "Neues Spiel")
+                box = self.wait_for_box("Korvalo 2.0")
+                self.assertEqual((box["text"], box["buttons"], box["focused"]),
+                                 (OFFER, ["Ja", "Nein"], "Ja"))
+                self.keys(answer)
+                if name_keys:
+                    box = self.wait_for("the name box",
+                                        lambda: (lambda b: b if b and b["edit"] else None)(self.top_box()))
+                    self.assertEqual((box["caption"], box["text"], box["buttons"]),
+                                     ("Korvalo 2.0", "Bitte geben Sie ihren Namen ein:", ["OK", "Abbrechen"]))
+                    # Opened with the preset selected, so typing replaces it.
+                    self.assertEqual(box["edit"], ["incognito", 0, 9])
+                    self.keys(*name_keys)
+                self.wait_for_no_box()
+                self.assertEqual(self.high_score_places()[:2], places)
+
+
+class Menus(PageCase):
+    """The menu bar: the game's items with their checks, the options at work, "Beenden"."""
+
+    def test_the_menus_hold_the_desktops_items(self):
+        self.open("?T=lev1.kvl")
+        self.assertEqual([b.text for b in self.browser.find_elements("css selector", "#menubar > button")],
+                         ["Datei", "Optionen", "Ansicht"])
+        # (caption or None for a line, check mark, note, bold, hidden)
+        menus = {
+            "Datei": [["Neues Spiel", "", "", False, False],
+                      ["Nächster Level", "", "", False, True],
+                      ["Highscore", "", "", False, False],
+                      [None, "", "", False, False],
+                      ["Beenden", "", "", False, False]],
+            # Test mode unchecks "LL-Modus".
+            "Optionen": [["LL-Modus", "", "", False, False],
+                         ["Todesfalle", "\u2713", "", False, False],
+                         ["Balkenaussehen", "", "\u25b8", False, False]],
+        }
+        for top, rows in menus.items():
+            with self.subTest(menu=top):
+                self.open_menu(top)
+                self.assertEqual(self.menu_rows(), rows)
+                self.keys(Keys.ESCAPE)
+                self.wait_for("the menu to close", lambda: not self.js("return korvalo.menus.isOpen()"))
+        # The keyboard opens the submenu: "Normal" is the default (bold) and checked.
+        self.open_menu("Optionen")
+        self.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_RIGHT)
+        self.wait_for("the submenu", lambda: len(self.browser.find_elements("css selector", "ul.menu")) == 2)
+        self.assertEqual(self.menu_rows(1), [["Normal", "\u2022", "", True, False],
+                                             ["Ellipsen", "", "", False, False]])
+        self.keys(Keys.ESCAPE, Keys.ESCAPE)
+
+    def test_an_option_changes_the_game_and_its_check(self):
+        self.open("?T=lev1.kvl")
+        walls = lambda: self.js("""
+            const d = document.getElementById("screen").getContext("2d").getImageData(0, 0, 565, 359).data;
+            let n = 0;
+            for (let i = 0; i < d.length; i += 4) if (d[i] || d[i + 1] || d[i + 2]) ++n;
+            return n;""")
+        before = walls()
+        self.choose("Optionen", "Balkenaussehen", "Ellipsen")
+        # Ellipses leave the corners of every wall black.
+        self.wait_for("the walls to become ellipses", lambda: walls() < before - 100)
+        self.open_menu("Optionen")
+        self.click(self.browser.find_element("xpath", "//ul[@class='menu']/li[3]"))
+        self.wait_for("the submenu", lambda: len(self.browser.find_elements("css selector", "ul.menu")) == 2)
+        self.assertEqual([row[:2] for row in self.menu_rows(1)], [["Normal", ""], ["Ellipsen", "\u2022"]])
+        self.keys(Keys.ESCAPE, Keys.ESCAPE)
+        self.choose("Optionen", "LL-Modus")
+        self.open_menu("Optionen")
+        self.assertEqual(self.menu_rows()[0][:2], ["LL-Modus", "\u2713"])
+        self.keys(Keys.ESCAPE)
+
+    def test_beenden_ends_the_game_and_offers_a_new_start(self):
+        self.open("?T=lev1.kvl")
+        self.choose("Datei", "Beenden")
+        self.wait_for("the end of the game", lambda: self.js("return korvalo.closed === true"))
+        end = self.browser.find_element("id", "end")
+        self.assertEqual(end.find_element("tag name", "p").text, "Korvalo 2 ist beendet.")
+        self.assertFalse(self.browser.find_element("id", "screen").is_displayed())
+        self.assertFalse(self.browser.find_element("id", "menubar").is_displayed())
+        self.click(self.browser.find_element("id", "again"))
+        self.wait_for("the game to start again", lambda: self.js(
+            "return !!(window.korvalo && korvalo.frames > 0 && !korvalo.closed)"))
+        self.assertTrue(self.browser.find_element("id", "screen").is_displayed())
+        self.assertIn("T=lev1.kvl", self.browser.current_url)
+
+
+class View(PageCase):
+    """"Ansicht": whole-number sizes, as large as the window allows until the player picks one."""
+
+    def picture_size(self):
+        return self.js("const r = document.getElementById('screen').getBoundingClientRect();"
+                       "return [r.width, r.height];")
+
+    def test_sizes_change_the_pictures_size(self):
+        # The page gets the window less the browser's own bar: room for twice the size, not three times.
+        self.browser.set_window_size(1300, 1100)
+        try:
+            self.open("?T=lev1.kvl")
+            self.js("localStorage.clear()")
+            self.open("?T=lev1.kvl")
+            self.assertEqual(self.picture_size(), [1130, 868])
+            self.assertEqual(self.js("return getComputedStyle(document.getElementById('screen')).imageRendering"),
+                             "pixelated")
+            self.open_menu("Ansicht")
+            too_large = "passt nicht auf den Bildschirm"
+            self.assertEqual(self.menu_rows(), [["Größe 1\u00d7", "", "", False, False],
+                                                ["Größe 2\u00d7", "\u2022", "", False, False],
+                                                ["Größe 3\u00d7", "", too_large, False, False],
+                                                ["Größe 4\u00d7", "", too_large, False, False],
+                                                [None, "", "", False, False],
+                                                ["Vollbild", "", "", False, False]])
+            self.keys(Keys.ESCAPE)
+            for choice, size in (("Größe 1\u00d7", [565, 434]),
+                                 # A size the window cannot hold shows the largest one below it.
+                                 ("Größe 3\u00d7", [1130, 868]),
+                                 ("Größe 1\u00d7", [565, 434])):
+                with self.subTest(choice=choice):
+                    self.choose("Ansicht", choice)
+                    self.assertEqual(self.picture_size(), size)
+            # The choice is kept for the next visit.
+            self.open("?T=lev1.kvl")
+            self.assertEqual(self.picture_size(), [565, 434])
+        finally:
+            self.js("localStorage.clear()")
+            self.browser.set_window_size(800, 600)
+
+
+class Windows(PageCase):
+    """The cheat console and the high-score offer at the end of a game."""
+
+    def console_colours(self):
+        return self.canvas_colours("console", 319, 159)
+
+    def console_open(self):
+        return self.js("return document.getElementById('console').open")
+
+    def test_the_cheat_console_blinks_takes_the_code_and_lets_the_game_go_on(self):
+        self.open("?T=lev1.kvl")
+        self.keys("c")
+        self.wait_for("the console", self.console_open)
+        self.assertEqual(self.js("return document.activeElement.className"), "edit")
+        # Its own timer blinks the warning while the game waits for the console to close.
+        self.wait_for("the warning to show", lambda: RED in self.console_colours())
+        self.wait_for("the warning to blink off", lambda: RED not in self.console_colours())
+        self.keys("bimsa", Keys.RETURN)
+        self.wait_for("Zugang: OK", lambda: BLUE in self.console_colours())
+        self.assertEqual(self.js("return document.activeElement.value"), "")
+        self.keys("xqv Qnovd", Keys.RETURN)
+        self.wait_for("Befehl: OK", lambda: YELLOW in self.console_colours())
+        # Escape is "raus": the console closes and the game runs on.
+        self.keys(Keys.ESCAPE)
+        self.wait_for("the console to close", lambda: not self.console_open())
+        start = self.wait_for("the smiley", self.smiley_x)
+        self.keys(Keys.ARROW_RIGHT)
+        self.wait_for("the smiley to move on", lambda: (self.smiley_x() or 0) > start + 6)
+        self.open_menu("Datei")
+        self.assertEqual(self.menu_rows()[1], ["Nächster Level", "", "", False, False])
+        self.keys(Keys.ESCAPE)
+
+    def walk_into_the_trap(self):
+        """The smiley walks right from its start until the trap sends it back."""
+        start = self.wait_for("the smiley at its start", self.smiley_x)
+        self.keys(Keys.ARROW_RIGHT)
+        self.wait_for("the smiley to walk", lambda: (self.smiley_x() or 0) > start + 6)
+        # The last life ends in the offer instead.
+        self.wait_for("the trap to send it back",
+                      lambda: self.top_box() or (self.smiley_x() or 1e9) < start + 3)
+
+    def test_a_game_over_offers_the_table_and_the_name_goes_in(self):
+        self.start_level_text("trap.kvl", row_level.level(1, 90))
+        for _ in range(4):
+            self.walk_into_the_trap()
+        box = self.wait_for_box("Korvalo 2.0")
+        self.assertEqual(box["text"], OFFER)
+        self.keys(Keys.RETURN)
+        self.wait_for("the name box", lambda: (lambda b: b if b and b["edit"] else None)(self.top_box()))
+        self.keys("Testerin", Keys.RETURN)
+        self.wait_for_no_box()
+        self.assertEqual(self.high_score_places()[0], ["Testerin", "10"])
+
+    def test_a_box_opened_while_the_console_waits_lies_on_top_and_both_close(self):
+        # The enemy starts free beside the player and catches it again and again.
+        lines = row_level.level(1).split("\n")
+        lines[100:102] = ["45", "297"]
+        self.start_level_text("chase.kvl", "\n".join(lines))
+        # P pauses, and C switches the game's timers back on as the console opens: the last catch
+        # and its offer come while the console waits.
+        self.keys("p", "c")
+        box = self.wait_for_box("Korvalo 2.0")
+        self.assertEqual(box["text"], OFFER)
+        self.assertTrue(self.console_open())
+        # The tick that opened the offer waits for it, and the console's own timer still blinks.
+        seen = self.console_colours()
+        self.wait_for("the console's warning to blink", lambda: (RED in self.console_colours()) != (RED in seen))
+        self.keys(Keys.RETURN)
+        self.wait_for("the name box", lambda: (lambda b: b if b and b["edit"] else None)(self.top_box()))
+        self.keys(Keys.ESCAPE)
+        self.wait_for_no_box()
+        # The keys go back to the console under the boxes, which still works.
+        self.assertTrue(self.console_open())
+        self.assertEqual(self.js("return document.activeElement.className"), "edit")
+        self.keys("bimsa", Keys.RETURN)
+        self.wait_for("the edit to be cleared", lambda: self.js(
+            "return document.querySelector('#console .edit').value === ''"))
+        # Its close box ends it without a word to the game, which stays stopped after the offer
+        # ("raus" would switch the game's timers on again).
+        self.click(self.browser.find_element("css selector", "#console .close"))
+        self.wait_for("the console to close", lambda: not self.console_open())
+        self.assertEqual(self.high_score_places()[0], ["incognito", "0"])
+
+
+class Touch(PageCase):
+    """The touch pad on a touch screen: the same keys as the keyboard, the page stays put."""
+
+    def touch(self, kind, point=None):
+        self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {
+            "type": kind, "touchPoints": [{"x": point[0], "y": point[1]}] if point else []})
+
+    def key_centre(self, code):
+        return self.js("const r = document.querySelector('#pad [data-key=\"' + arguments[0] + '\"]')"
+                       ".getBoundingClientRect(); return [r.x + r.width / 2, r.y + r.height / 2];", code)
+
+    def test_the_pad_steers_and_the_page_neither_scrolls_nor_zooms(self):
+        self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                     {"enabled": True, "maxTouchPoints": 5})
+        try:
+            right, down = 39, 40
+            for name, fingers, axis in (
+                    ("a tap on the right key", [right], 0),
+                    # A finger that slides from key to key steers as it goes.
+                    ("a slide from right to down", [right, down], 1)):
+                with self.subTest(name):
+                    self.open("?T=lev1.kvl")
+                    self.assertTrue(self.browser.find_element("id", "pad").is_displayed())
+                    self.assertTrue(self.browser.find_element("id", "pause").is_displayed())
+                    before = self.wait_for("the smiley", self.smiley_at)
+                    self.touch("touchStart", self.key_centre(fingers[0]))
+                    for key in fingers[1:]:
+                        self.touch("touchMove", self.key_centre(key))
+                    self.touch("touchEnd")
+                    self.wait_for("the smiley to move",
+                                  lambda: (self.smiley_at() or before)[axis] > before[axis] + 6, 3)
+                    self.assertEqual(self.js("return [window.scrollX, window.scrollY, window.visualViewport.scale]"),
+                                     [0, 0, 1])
+        finally:
+            self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
 
 
 if __name__ == "__main__":

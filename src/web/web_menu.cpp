@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "web/web_menu.h"
+
+#include <emscripten.h>
+
+#include "game/dispatch.h"
+#include "platform/menu.h"
+
+namespace korvalo {
+
+namespace {
+
+// What kind of entry an item is, as the page draws it.
+enum ItemKind : int {
+  kSeparator = 1,
+  kCheckable = 2,  // a check mark beside it when checked
+  kRadio = 4,      // a dot instead, one of its group
+  kDefault = 8,    // shown in bold
+  kSubmenu = 16,
+};
+
+// clang-format off
+EM_JS(void, kvl_menu_add, (int number, int parent, const char* caption, int kind), {
+  korvalo.menus.add(number, parent, UTF8ToString(caption), kind);
+});
+EM_JS(void, kvl_menu_state, (int number, int visible, int checked), {
+  korvalo.menus.state(number, visible !== 0, checked !== 0);
+});
+// clang-format on
+
+int KindOf(const TMenuItem& item) {
+  if (item.IsSeparator()) return kSeparator;
+  if (!item.Items().empty()) return kSubmenu;
+  int kind = 0;
+  // Items that carry a check in the layout keep one; radio items show as a group.
+  if (item.Checked() || item.RadioItem()) kind |= kCheckable;
+  if (item.RadioItem()) kind |= kRadio;
+  if (item.IsDefault()) kind |= kDefault;
+  return kind;
+}
+
+}  // namespace
+
+WebMenu::WebMenu(const TMenuItem& mainMenu, Host& host) : mainMenu_(mainMenu), host_(host) {}
+
+void WebMenu::Build() {
+  items_.clear();
+  for (const TMenuItem* top : mainMenu_.Items()) Add(*top, -1);
+  Sync();
+}
+
+void WebMenu::Add(const TMenuItem& item, int parent) {
+  const int number = static_cast<int>(items_.size());
+  items_.push_back(&item);
+  kvl_menu_add(number, parent, item.Caption().c_str(), KindOf(item));
+  for (const TMenuItem* child : item.Items()) Add(*child, number);
+}
+
+void WebMenu::Sync() const {
+  for (std::size_t n = 0; n < items_.size(); ++n) {
+    kvl_menu_state(static_cast<int>(n), items_[n]->Visible() ? 1 : 0, items_[n]->Checked() ? 1 : 0);
+  }
+}
+
+void WebMenu::Click(int number) const {
+  if (number < 0 || number >= static_cast<int>(items_.size())) return;
+  const TMenuItem* item = items_[static_cast<std::size_t>(number)];
+  Dispatch(host_, [item] { item->Click(); });
+  Sync();
+}
+
+}  // namespace korvalo

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace korvalo {
+
+// A modal box of the page, synchronous to the game as on the desktop: the game's call waits here,
+// its stack held, until the player answers, while the page goes on: the browser's timers still
+// wake the game's other timers and its events still reach the game, as in a desktop box's own
+// event loop. A box opened meanwhile lies on top and is answered first.
+//
+// `kind` names the box ("message", "error", "yesno", "input", "console"). The answer is the text
+// the page gives ("" for OK, "yes" or "no", the typed name); none when the box was cancelled or
+// closed.
+std::optional<std::string> AwaitPage(const char* kind, const std::string& caption,
+                                     const std::string& text, const std::string& preset = {});
+
+// Lets boxes lie on top of one another: called once before the game starts.
+void AllowBoxesOnBoxes();
+
+}  // namespace korvalo

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "paint/pixels.h"
+
+namespace korvalo {
+
+class PixelCanvas;
+class TControl;
+
+// A picture as the page's canvas takes it: bytes red, green, blue, alpha.
+void ToRgba(const PixelImage& image, std::vector<std::uint32_t>& rgba);
+
+// Puts a picture on one of the page's canvases: "screen" (the main window), "console" (the cheat
+// console's labels) or "final" (the final result box). `rgba` is kept by the caller between
+// pictures to spare the allocation.
+void ShowPicture(const char* where, const PixelImage& image, std::vector<std::uint32_t>& rgba);
+
+// The picture of a window beside the main one (the cheat console's labels, the final result's
+// labels and digits): its visible controls painted on black with the main window's art and fonts,
+// put on the page's canvas of that name.
+class ControlsPicture {
+ public:
+  ControlsPicture(const PixelCanvas& painter, const char* where, int width, int height);
+
+  void Show(const std::vector<const TControl*>& controls);
+
+ private:
+  const PixelCanvas& painter_;
+  const char* where_;
+  PixelImage image_;
+  std::vector<std::uint32_t> rgba_;
+};
+
+}  // namespace korvalo

@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// On a touch screen: an eight-way pad and a pause button, sending the game the same keys as the
+// keyboard (the arrows, Home up-left, Page Up up-right, End down-left, Page Down down-right, P).
+// A finger that slides over the pad steers as it goes. Upright, the pad lies below the picture
+// and the picture keeps the room above it; on its side, both lie over the picture's corners. The
+// page never scrolls or zooms under a finger.
+"use strict";
+
+(function () {
+  const page = window.korvalo = window.korvalo || {};
+  const pad = document.getElementById("pad");
+  const pause = document.getElementById("pause");
+  const kPadRoom = 190;  // the height the pad keeps below an upright picture
+  const keys = [[36, 38, 33], [37, 0, 39], [35, 40, 34]];
+  const names = [["links hoch", "hoch", "rechts hoch"], ["links", "", "rechts"],
+                 ["links runter", "runter", "rechts runter"]];
+  const arrows = [["\u2196", "\u2191", "\u2197"], ["\u2190", "", "\u2192"], ["\u2199", "\u2193", "\u2198"]];
+  const kPause = 80;
+
+  keys.forEach(function (row, r) {
+    row.forEach(function (key, c) {
+      const cell = document.createElement("div");
+      cell.className = key ? "key" : "hub";
+      if (key) {
+        cell.dataset.key = String(key);
+        cell.setAttribute("role", "button");
+        cell.setAttribute("aria-label", names[r][c]);
+        cell.textContent = arrows[r][c];
+      }
+      pad.appendChild(cell);
+    });
+  });
+
+  function show() {
+    if (document.body.classList.contains("touch")) return;
+    document.body.classList.add("touch");
+    if (page.view) page.view.fit();
+  }
+
+  function upright() { return window.innerHeight > window.innerWidth; }
+
+  page.touch = {
+    reservedHeight: function () {
+      return document.body.classList.contains("touch") && upright() ? kPadRoom : 0;
+    },
+  };
+
+  // The key last sent for each finger on the pad: a finger resting on a key sends it once.
+  const fingers = new Map();
+
+  function keyUnder(event) {
+    const spot = document.elementFromPoint(event.clientX, event.clientY);
+    const cell = spot && spot.closest ? spot.closest("#pad .key") : null;
+    return cell ? parseInt(cell.dataset.key, 10) : 0;
+  }
+
+  function steer(event) {
+    event.preventDefault();
+    if (!fingers.has(event.pointerId)) return;
+    const key = keyUnder(event);
+    if (!key || fingers.get(event.pointerId) === key) return;
+    fingers.set(event.pointerId, key);
+    for (const cell of pad.querySelectorAll(".key")) {
+      cell.classList.toggle("pressed", parseInt(cell.dataset.key, 10) === key);
+    }
+    page.sendKey(key);
+  }
+
+  pad.addEventListener("pointerdown", function (event) {
+    event.preventDefault();
+    fingers.set(event.pointerId, 0);
+    // The pad keeps hearing the finger when it slides off a key.
+    if (pad.setPointerCapture) pad.setPointerCapture(event.pointerId);
+    steer(event);
+  });
+  pad.addEventListener("pointermove", steer);
+  function lift(event) {
+    fingers.delete(event.pointerId);
+    if (fingers.size === 0) {
+      for (const cell of pad.querySelectorAll(".key")) cell.classList.remove("pressed");
+    }
+  }
+  pad.addEventListener("pointerup", lift);
+  pad.addEventListener("pointercancel", lift);
+
+  pause.addEventListener("pointerdown", function (event) {
+    event.preventDefault();
+    page.sendKey(kPause);
+  });
+
+  // No long-press menu, no double-tap zoom, no pinch over the game.
+  for (const e of [pad, pause]) e.addEventListener("contextmenu", function (event) { event.preventDefault(); });
+  document.addEventListener("touchmove", function (event) {
+    if (event.touches.length > 1 || event.target.closest("#pad, #pause, #screen")) event.preventDefault();
+  }, {passive: false});
+  document.addEventListener("gesturestart", function (event) { event.preventDefault(); });
+
+  // A screen that can be touched shows the pad from the start; any other shows it at the first
+  // touch.
+  if (navigator.maxTouchPoints > 0 || window.matchMedia("(any-pointer: coarse)").matches) show();
+  window.addEventListener("pointerdown", function (event) {
+    if (event.pointerType === "touch") show();
+  }, true);
+  window.addEventListener("resize", function () { if (page.view) page.view.fit(); });
+})();
