@@ -5,7 +5,10 @@
 // screen pixels (the player's size times the whole part of the screen's pixel ratio, as on the
 // desktop). Until the player picks a size the picture is as large as the window allows; a picked
 // size is kept for the next visit, and a window too small for it shows the largest size below it
-// that fits. In full screen the picture is as large as the screen allows.
+// that fits. In full screen the picture is as large as the screen allows. On a phone whole blocks
+// can leave half the screen empty (565 game pixels on 1 080 screen pixels is one block, not two):
+// where the whole blocks would fill less than kFillAtLeast of the room, the picture fills it, its
+// blocks a screen pixel apart in size, each still sharp.
 "use strict";
 
 (function () {
@@ -14,6 +17,7 @@
   const width = 565, height = 434;
   const kMenuScales = 4;
   const kKept = "korvalo2.ansicht.groesse";
+  const kFillAtLeast = 0.75;
 
   function kept() {
     try {
@@ -41,8 +45,9 @@
     return width * block / ratio() <= free.width + 0.01 && height * block / ratio() <= free.height + 0.01;
   }
   function largestBlock(free) {
-    const b = Math.floor(Math.min(free.width * ratio() / width, free.height * ratio() / height));
-    return Math.max(1, b);
+    const exact = Math.min(free.width * ratio() / width, free.height * ratio() / height);
+    const whole = Math.max(1, Math.floor(exact));
+    return whole < kFillAtLeast * exact ? exact : whole;
   }
 
   function fullScreen() { return !!document.fullscreenElement; }

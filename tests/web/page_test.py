@@ -456,6 +456,22 @@ class View(PageCase):
             self.js("localStorage.clear()")
             self.browser.set_window_size(800, 600)
 
+    def test_on_a_phone_the_picture_fills_the_width(self):
+        # An upright phone: 412 page pixels of 2.625 screen pixels each, 1 081 in all; two whole
+        # blocks per game pixel would not fit, one would leave half of the width empty.
+        self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": 412, "height": 860, "deviceScaleFactor": 2.625, "mobile": True})
+        try:
+            self.open("?T=lev1.kvl")
+            self.js("localStorage.clear()")
+            self.open("?T=lev1.kvl")
+            width, height = self.picture_size()
+            self.assertGreaterEqual(width, 0.95 * 412)
+            self.assertLessEqual(width, 412)
+            self.assertAlmostEqual(width / height, 565 / 434, places=2)
+        finally:
+            self.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
 
 class Windows(PageCase):
     """The cheat console and the high-score offer at the end of a game."""
