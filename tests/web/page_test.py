@@ -124,14 +124,6 @@ class PageCase(unittest.TestCase):
                                  stdout=subprocess.PIPE).stdout
         return [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
 
-    def player_centre(self):
-        """The middle of the smiley's outline pixels (its colour #B07000) on the screen."""
-        pixels = self.screen_pixels()
-        spots = [(i % WIDTH, i // WIDTH) for i, p in enumerate(pixels) if p == (0xB0, 0x70, 0x00)]
-        self.assertTrue(spots, "no smiley on the screen")
-        return (sum(x for x, _ in spots) / len(spots), sum(y for _, y in spots) / len(spots))
-
-
     def wait_for(self, what, probe, timeout=10):
         """Polls `probe` until it gives something true, and gives that; fails after `timeout`."""
         end = time.monotonic() + timeout
@@ -270,14 +262,11 @@ class Page(PageCase):
                                 (Keys.ARROW_LEFT, 0, -1), (Keys.ARROW_UP, 1, -1)):
             with self.subTest(key=repr(key)):
                 self.open("?T=lev1.kvl")
-                time.sleep(0.3)
-                before = self.player_centre()
+                before = self.wait_for("the smiley", self.smiley_at)
                 ActionChains(self.browser).send_keys(key).perform()
-                # A few steps of 7 pixels, before the enemy below can reach the smiley.
-                time.sleep(0.45)
-                after = self.player_centre()
-                moved = (after[axis] - before[axis]) * sign
-                self.assertGreater(moved, 6, "from %s to %s" % (before, after))
+                # The first step of 7 pixels, long before the enemy below can reach the smiley.
+                self.wait_for("the smiley to step",
+                              lambda: ((self.smiley_at() or before)[axis] - before[axis]) * sign > 6, 3)
                 self.assertEqual(self.browser.execute_script("return window.scrollY"), 0)
 
     def test_a_shipped_solution_ends_as_on_the_desktop(self):
