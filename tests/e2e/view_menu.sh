@@ -10,7 +10,13 @@ start_game
 # The next start comes back at the size chosen.
 stop_game
 start_game
-eval "$(xdotool getwindowgeometry --shell "$window")"
+# The window takes its kept size before it is shown; a moment is allowed for the X server to
+# report it on a busy machine.
+for _ in $(seq 50); do
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$WIDTH" = 1130 ] && break
+  sleep 0.1
+done
 if [ "$WIDTH" != 1130 ]; then
   echo "FAIL: the next start is $WIDTH wide, not 1130"
   exit 1
