@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,17 +16,46 @@
 #include "levels/play_report.h"
 #include "levels/replay_game.h"
 #include "web/web_game.h"
+#include "web/web_high_score_store.h"
+#include "web/web_timeout.h"
 
 namespace {
 
 using korvalo::WebGame;
 
 constexpr const char* kDataDir = "/data";
+constexpr double kIdleCheckMs = 50;
 
 // The page holds one game at a time, as a window does.
 std::unique_ptr<WebGame>& Game() {
   static std::unique_ptr<WebGame> game;
   return game;
+}
+
+// The arguments of the game to start once the running one is idle.
+std::optional<std::vector<std::string>>& PendingStart() {
+  static std::optional<std::vector<std::string>> args;
+  return args;
+}
+
+// A game asleep in a sound or a box is not ended under its own feet: the new one starts as soon
+// as the old one's handler has returned.
+void StartWhenIdle(void*) {
+  if (!PendingStart()) return;
+  if (Game() && Game()->Busy()) {
+    korvalo::SetTimeout(&StartWhenIdle, kIdleCheckMs, nullptr);
+    return;
+  }
+  std::vector<std::string> args = std::move(*PendingStart());
+  PendingStart().reset();
+  Game().reset();
+  Game() = std::make_unique<WebGame>(std::move(args), kDataDir);
+  Game()->Start();
+}
+
+int& Loading() {
+  static int loading = 0;
+  return loading;
 }
 
 std::string& ReplayJson() {
@@ -44,20 +74,52 @@ EM_JS(void, kvl_show_end, (const std::uint32_t* rgba, int width, int height), {
 extern "C" {
 
 // Starts a game; `args` holds the command line's arguments one a line ("T\nlev3.kvl" for test
-// mode), empty for a plain start.
+// mode, "T\n/opened/mine.kvl" for a level the player opened), empty for a plain start.
 EMSCRIPTEN_KEEPALIVE void kvl_start(const char* args) {
   std::vector<std::string> list;
   std::istringstream lines(args);
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty()) list.push_back(line);
   }
-  Game().reset();
-  Game() = std::make_unique<WebGame>(std::move(list), kDataDir);
-  Game()->Start();
+  PendingStart() = std::move(list);
+  StartWhenIdle(nullptr);
 }
 
 EMSCRIPTEN_KEEPALIVE void kvl_key(int key) {
   if (Game()) Game()->KeyDown(static_cast<std::uint16_t>(key));
+}
+
+// Clicks a menu item of the game by its name ("NeuesSpiel1"): 1, or 0 when there is no game or
+// no such item.
+EMSCRIPTEN_KEEPALIVE int kvl_menu_click(const char* name) {
+  return Game() && Game()->ClickMenu(name) ? 1 : 0;
+}
+
+// The high-score table as the page keeps it, the text of a Korvalo.ini; empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* kvl_table_text() {
+  static std::string text;
+  text = korvalo::WebHighScoreStore::StoredText().value_or("");
+  return text.c_str();
+}
+
+// Takes a Korvalo.ini the player loaded (its bytes as they are) as the high-score table: 1, or 0
+// when it was refused (the game's box says why).
+EMSCRIPTEN_KEEPALIVE int kvl_load_table(const char* fileName, const char* bytes, int size) {
+  const std::string text(bytes, static_cast<std::size_t>(size));
+  ++Loading();
+  struct Done {
+    ~Done() { --Loading(); }
+  } done;
+  if (Game()) return Game()->LoadHighScores(fileName, text) ? 1 : 0;
+  korvalo::WebHost host;
+  korvalo::WebHighScoreStore store;
+  return korvalo::LoadHighScoreFile(store, host, fileName, text) ? 1 : 0;
+}
+
+// Whether the game is under way in a handler or a table is being loaded: the page then waits
+// before it starts or loads anything else.
+EMSCRIPTEN_KEEPALIVE int kvl_busy() {
+  return Loading() > 0 || (Game() && Game()->Busy()) ? 1 : 0;
 }
 
 // Replays a key script on a level in virtual time, as `kvl play --json` does, shows the end on

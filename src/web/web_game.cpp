@@ -5,7 +5,10 @@
 
 #include <emscripten.h>
 
+#include <functional>
+
 #include "game/dispatch.h"
+#include "web/web_timeout.h"
 
 namespace korvalo {
 
@@ -29,23 +32,83 @@ void ToRgba(const PixelImage& image, std::vector<std::uint32_t>& rgba) {
 }
 
 WebGame::WebGame(std::vector<std::string> args, std::string dataDir)
-    : timers_([this](const std::function<void()>& handler) { Dispatch(host_, handler); },
+    : timers_([this](const std::function<void()>& handler) { Run(handler); },
               [this] { Present(); }),
       form_(Form1Services{timers_, host_, canvas_, random_, store_, std::move(args),
                           std::move(dataDir)}) {
   canvas_.Attach(form_);
   form_.FormCreate();
   canvas_.RefreshWindow();
+  // While the intro's bell rings, or the game waits for another tab's hold on the high-score
+  // table, nothing else happens, as on the desktop; keys pressed meanwhile come afterwards.
+  host_.Sound().whileWaiting = [this](bool waiting) { HoldWhile(waiting); };
+  store_.whileWaiting = [this](bool waiting) { HoldWhile(waiting); };
+}
+
+void WebGame::HoldWhile(bool waiting) {
+  if (waiting) {
+    timers_.Hold();
+    return;
+  }
+  timers_.Release();
+  if (!timers_.Held() && !heldKeys_.empty() && pendingKeys_ == 0) {
+    pendingKeys_ = SetTimeout(&PassHeldKeys, 0, this);
+  }
+}
+
+WebGame::~WebGame() {
+  if (pendingKeys_ != 0) ClearTimeout(pendingKeys_);
+}
+
+void WebGame::Run(const std::function<void()>& handler) {
+  ++running_;
+  struct Done {
+    int& running;
+    ~Done() { --running; }
+  } done{running_};
+  Dispatch(host_, handler);
 }
 
 void WebGame::Start() {
-  Dispatch(host_, [this] { form_.FormShow(); });
+  Run([this] { form_.FormShow(); });
   Present();
 }
 
 void WebGame::KeyDown(std::uint16_t key) {
-  Dispatch(host_, [this, key] { form_.FormKeyDown(key); });
+  if (timers_.Held()) {
+    heldKeys_.push_back(key);
+    return;
+  }
+  Run([this, key] { form_.FormKeyDown(key); });
   Present();
+}
+
+void WebGame::PassHeldKeys(void* self) {
+  auto& game = *static_cast<WebGame*>(self);
+  game.pendingKeys_ = 0;
+  std::vector<std::uint16_t> keys;
+  keys.swap(game.heldKeys_);
+  for (const std::uint16_t key : keys) game.KeyDown(key);
+}
+
+bool WebGame::ClickMenu(const std::string& name) {
+  const std::function<const TMenuItem*(const TMenuItem&)> find =
+      [&](const TMenuItem& item) -> const TMenuItem* {
+    if (item.Name() == name) return &item;
+    for (const TMenuItem* child : item.Items()) {
+      if (const TMenuItem* found = find(*child)) return found;
+    }
+    return nullptr;
+  };
+  const TMenuItem* item = find(form_.MainMenu1);
+  if (item == nullptr) return false;
+  Run([item] { item->Click(); });
+  Present();
+  return true;
+}
+
+bool WebGame::LoadHighScores(const std::string& fileName, const std::string& text) {
+  return LoadHighScoreFile(store_, host_, fileName, text);
 }
 
 void WebGame::Present() {

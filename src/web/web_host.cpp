@@ -54,7 +54,11 @@ std::string WebHost::InputBox(const std::string&, const std::string& prompt,
   return text;
 }
 
-void WebHost::PlaySoundSync(const std::string&) {}
+// The desktop rings the system bell for a sound it cannot play; a page has no bell, so such a
+// sound is just left out.
+void WebHost::PlaySoundSync(const std::string& file) {
+  sound_.PlaySync(file);
+}
 
 void WebHost::CloseMainWindow() {
   kvl_close();

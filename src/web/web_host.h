@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/host.h"
+#include "web/web_sound.h"
 
 namespace korvalo {
 
@@ -27,6 +28,11 @@ class WebHost : public Host {
   void CloseMainWindow() override;
   WindowSize OuterWindowSize() override;
   std::uint32_t TimeOfDayMs() override;
+
+  WebSound& Sound() { return sound_; }
+
+ private:
+  WebSound sound_;
 };
 
 }  // namespace korvalo

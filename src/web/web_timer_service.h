@@ -19,6 +19,13 @@ class WebTimerService : public TimerScheduler {
   WebTimerService(DispatchFn dispatch, std::function<void()> afterWake);
   ~WebTimerService() override;
 
+  // While held, the page's timeouts tick nothing: the game sleeps in a sound, which stops every
+  // timer as a synchronous sound does on the desktop. What fell due meanwhile ticks once the hold
+  // ends, at most one late tick per timer.
+  void Hold() { ++holds_; }
+  void Release();
+  bool Held() const { return holds_ > 0; }
+
  protected:
   std::int64_t CurrentTime() override;
   void NextDueMoved() override;
@@ -35,6 +42,7 @@ class WebTimerService : public TimerScheduler {
   double start_;
   long timeout_ = 0;
   std::optional<std::int64_t> armedFor_;
+  int holds_ = 0;
 };
 
 }  // namespace korvalo

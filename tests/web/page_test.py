@@ -9,64 +9,27 @@ Compares the page's first frame of levels in test mode with the desktop's (kvl p
 steers the smiley with real key presses, and replays shipped solutions in the page against
 `kvl play --json`.
 """
-import functools
-import http.server
 import json
 import os
 import subprocess
 import sys
-import tempfile
-import threading
 import time
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 
+from web_page import (HEIGHT, WIDTH, chromium, desktop_first_frame, differences_outside_labels,
+                      page_pixels, serve)
+
 WEB, KVL, DATA = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
-WIDTH, HEIGHT = 565, 434
-
-# The text labels that show in a level's first frame (window pixels: left, top, width, height):
-# their letters come from each host's own font rasteriser, so they are compared with a tolerance.
-STRIP_TOP = 359
-LABELS = [
-    (15, STRIP_TOP + 9, 63, 24),    # "Punkte"
-    (239, STRIP_TOP + 11, 59, 24),  # "Leben"
-    (401, STRIP_TOP + 12, 50, 24),  # "Level"
-    (456, STRIP_TOP + 24, 32, 13),
-    (16, STRIP_TOP + 56, 103, 16),  # "Beam-energie:"
-]
-
-
-def in_label(x, y):
-    return any(l <= x < l + w and t <= y < t + h for l, t, w, h in LABELS)
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript"}
-
-    def log_message(self, *args):
-        pass
 
 
 class Page(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        handler = functools.partial(QuietHandler, directory=WEB)
-        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-        threading.Thread(target=cls.server.serve_forever, daemon=True).start()
-        cls.base = "http://127.0.0.1:%d/" % cls.server.server_address[1]
-        options = Options()
-        options.binary_location = "/usr/bin/chromium"
-        for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                     "--window-size=800,600", "--force-device-scale-factor=1"):
-            options.add_argument(flag)
-        cls.browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-        cls.browser.set_script_timeout(120)
+        cls.server, cls.base = serve(WEB)
+        cls.browser = chromium()
 
     @classmethod
     def tearDownClass(cls):
@@ -83,39 +46,19 @@ class Page(unittest.TestCase):
         self.fail("the page did not start: " + query)
 
     def page_pixels(self, expression):
-        """RGB rows of an ImageData the page holds."""
-        data = self.browser.execute_script(
-            "const d = %s; return Array.from(d.data);" % expression)
-        return [(data[i], data[i + 1], data[i + 2]) for i in range(0, len(data), 4)]
+        return page_pixels(self.browser, expression)
 
     def screen_pixels(self):
         return self.page_pixels("document.getElementById('screen').getContext('2d')"
                                 ".getImageData(0, 0, %d, %d)" % (WIDTH, HEIGHT))
-
-    def desktop_first_frame(self, level):
-        with tempfile.TemporaryDirectory() as tmp:
-            script = os.path.join(tmp, "none.keys")
-            png = os.path.join(tmp, "first.png")
-            with open(script, "w") as f:
-                f.write("# no keys\n")
-            # Stopped at tick 0 without a win: kvl play says so with exit status 3.
-            stopped = subprocess.run([KVL, "play", level, script, "--until-tick", "0", "--png",
-                                      png], stdout=subprocess.DEVNULL)
-            self.assertEqual(stopped.returncode, 3)
-            raw = subprocess.run(["convert", png, "-depth", "8", "rgb:-"], check=True,
-                                 stdout=subprocess.PIPE).stdout
-        return [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
 
     def test_first_frame_of_a_level_is_the_desktops(self):
         for n in (1, 4, 7, 10):
             with self.subTest(level=n):
                 self.open("?T=lev%d.kvl" % n)
                 page = self.page_pixels("korvalo.firstFrame")
-                desktop = self.desktop_first_frame(os.path.join(DATA, "lev%d.kvl" % n))
-                self.assertEqual(len(page), WIDTH * HEIGHT)
-                self.assertEqual(len(desktop), WIDTH * HEIGHT)
-                outside = [(i % WIDTH, i // WIDTH, page[i], desktop[i]) for i in range(len(page))
-                           if page[i] != desktop[i] and not in_label(i % WIDTH, i // WIDTH)]
+                desktop = desktop_first_frame(KVL, os.path.join(DATA, "lev%d.kvl" % n))
+                outside = differences_outside_labels(page, desktop)
                 self.assertEqual(outside[:10], [], "%d pixels differ outside the labels" % len(outside))
 
     def player_centre(self):
