@@ -22,25 +22,8 @@
 #include "platform/str_to_int.h"
 #include "platform/virtual_clock.h"
 
-namespace {
-
-using namespace korvalo;
-
-class PlayerWhoWantsIn : public QuietHost {
- public:
-  explicit PlayerWhoWantsIn(std::string name) : name_(std::move(name)) {}
-  bool AskYesNo(const std::string&, const std::string&) override { return true; }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    return name_;
-  }
-
- private:
-  std::string name_;
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
+  using namespace korvalo;
   if (argc < 4 || argc % 2 != 0) {
     std::fprintf(stderr, "usage: %s INI NAME POINTS [NAME POINTS ...]\n", argv[0]);
     return 2;

@@ -20,8 +20,8 @@ import unittest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 
-from web_page import (HEIGHT, WIDTH, chromium, desktop_first_frame, differences_outside_labels,
-                      page_pixels, serve)
+from web_page import (HEIGHT, WIDTH, PageTestCase, desktop_first_frame, differences_outside_labels,
+                      page_pixels)
 
 WEB, KVL, DATA, DESKTOP_TABLE = sys.argv[1:5] if len(sys.argv) >= 5 else (None,) * 4
 
@@ -67,18 +67,8 @@ def desktop(initial, games):
     return text, [line[len("box: "):] for line in out.splitlines() if line.startswith("box: ")]
 
 
-class PageCase(unittest.TestCase):
-    """One headless Chromium for the class."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server, cls.base = serve(WEB)
-        cls.browser = chromium()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.shutdown()
+class PageCase(PageTestCase):
+    folder = WEB
 
     def wait_for(self, condition, what, *args, seconds=30):
         """Waits until the page's expression `condition` (of `arguments`) holds."""

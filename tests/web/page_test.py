@@ -19,22 +19,14 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 
-from web_page import (HEIGHT, WIDTH, chromium, desktop_first_frame, differences_outside_labels,
-                      page_pixels, serve)
+from web_page import (HEIGHT, WIDTH, PageTestCase, desktop_first_frame, differences_outside_labels,
+                      page_pixels)
 
 WEB, KVL, DATA = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
 
 
-class Page(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.server, cls.base = serve(WEB)
-        cls.browser = chromium()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.browser.quit()
-        cls.server.shutdown()
+class Page(PageTestCase):
+    folder = WEB
 
     def open(self, query):
         self.browser.get(self.base + "index.html" + query)

@@ -7,6 +7,7 @@ import os
 import subprocess
 import tempfile
 import threading
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.options import Options
@@ -41,6 +42,21 @@ def chromium(flags=(), prefs=None):
     browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     browser.set_script_timeout(120)
     return browser
+
+
+class PageTestCase(unittest.TestCase):
+    """The page's folder (the class's `folder`) served and one headless Chromium, for the class."""
+    folder = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server, cls.base = serve(cls.folder)
+        cls.browser = chromium()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.shutdown()
 
 
 WIDTH, HEIGHT = 565, 434
