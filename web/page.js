@@ -33,6 +33,18 @@
     if (page.frames++ === 0) page.firstFrame = picture;
   };
 
+  // The part of the window that changed, out of the whole picture in the game's memory: `heap`
+  // from byte `at` on holds rows of `rowWidth` pixels, four bytes each.
+  window.korvaloShowArea = function (heap, at, rowWidth, x, y, w, h) {
+    const area = new ImageData(w, h);
+    for (let row = 0; row < h; ++row) {
+      const from = at + ((y + row) * rowWidth + x) * 4;
+      area.data.set(heap.subarray(from, from + w * 4), row * w * 4);
+    }
+    context.putImageData(area, x, y);
+    page.frames++;
+  };
+
   window.korvaloClosed = function () {
     page.closed = true;
     document.body.textContent = "";

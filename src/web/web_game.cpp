@@ -5,6 +5,7 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "game/dispatch.h"
@@ -14,9 +15,17 @@ namespace korvalo {
 
 namespace {
 
+// Rows of the window are sent to the page in bands of this height, each band as far as it changed.
+constexpr int kBandRows = 16;
+
 // clang-format off
 EM_JS(void, kvl_show, (const std::uint32_t* rgba, int width, int height), {
   if (window.korvaloShow) window.korvaloShow(HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+});
+// A page without korvaloShowArea gets the whole window.
+EM_JS(int, kvl_can_show_area, (), { return window.korvaloShowArea ? 1 : 0; });
+EM_JS(void, kvl_show_area, (const std::uint32_t* rgba, int width, int left, int top, int w, int h), {
+  window.korvaloShowArea(HEAPU8, rgba, width, left, top, w, h);
 });
 // clang-format on
 
@@ -116,7 +125,42 @@ void WebGame::Present() {
   shown_ = canvas_.Changes();
   canvas_.Compose(window_);
   ToRgba(window_, rgba_);
-  kvl_show(rgba_.data(), window_.width, window_.height);
+  if (onPage_.size() != rgba_.size() || kvl_can_show_area() == 0) {
+    kvl_show(rgba_.data(), window_.width, window_.height);
+    onPage_ = rgba_;
+    return;
+  }
+  // Copying the whole picture into the page costs more than all the rest of a frame: only what
+  // changed since the last frame goes there.
+  const int width = window_.width;
+  for (int top = 0; top < window_.height; top += kBandRows) {
+    const int bottom = std::min(window_.height, top + kBandRows);
+    int left = width;
+    int right = 0;
+    for (int row = top; row < bottom; ++row) {
+      const std::size_t at = static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+      for (int col = 0; col < left; ++col) {
+        if (rgba_[at + col] != onPage_[at + col]) {
+          left = col;
+          break;
+        }
+      }
+      for (int col = width - 1; col >= std::max(left, right); --col) {
+        if (rgba_[at + col] != onPage_[at + col]) {
+          right = col + 1;
+          break;
+        }
+      }
+    }
+    if (left >= right) continue;
+    kvl_show_area(rgba_.data(), width, left, top, right - left, bottom - top);
+    for (int row = top; row < bottom; ++row) {
+      const std::size_t at = static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+      std::copy(rgba_.begin() + static_cast<std::ptrdiff_t>(at + left),
+                rgba_.begin() + static_cast<std::ptrdiff_t>(at + right),
+                onPage_.begin() + static_cast<std::ptrdiff_t>(at + left));
+    }
+  }
 }
 
 }  // namespace korvalo

@@ -50,6 +50,7 @@ class WebGame {
   TForm1 form_;
   PixelImage window_;
   std::vector<std::uint32_t> rgba_;
+  std::vector<std::uint32_t> onPage_;  // what the page's canvas shows
   unsigned long shown_ = ~0ul;
   int running_ = 0;
   std::vector<std::uint16_t> heldKeys_;  // pressed while the game waited

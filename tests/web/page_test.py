@@ -75,6 +75,36 @@ class Page(PageTestCase):
                 self.assertGreater(moved, 6, "from %s to %s" % (before, after))
                 self.assertEqual(self.browser.execute_script("return window.scrollY"), 0)
 
+    def test_the_canvas_shows_the_whole_window_after_every_frame(self):
+        # The page gets only the parts that changed; after each batch of them the canvas must
+        # hold the game's whole window, as it lies in the game's memory.
+        self.open("?T=lev10.kvl")
+        self.browser.execute_script("""
+            window.presented = {frames: 0, wrong: []};
+            const show = window.korvaloShowArea;
+            let pending = false;
+            window.korvaloShowArea = function (heap, at, rowWidth, x, y, w, h) {
+              show.apply(this, arguments);
+              if (pending) return;
+              pending = true;
+              // After the last part of this frame.
+              queueMicrotask(() => {
+                pending = false;
+                const shown = document.getElementById("screen").getContext("2d")
+                    .getImageData(0, 0, rowWidth, 434).data;
+                const whole = heap.subarray(at, at + shown.length);
+                const wrong = shown.findIndex((v, i) => v !== whole[i]);
+                presented.frames++;
+                if (wrong >= 0) presented.wrong.push(Math.floor(wrong / 4));
+              });
+            };""")
+        for key in (Keys.ARROW_RIGHT, Keys.ARROW_DOWN, Keys.ARROW_LEFT, Keys.ARROW_UP):
+            ActionChains(self.browser).send_keys(key).perform()
+            time.sleep(0.6)
+        presented = self.browser.execute_script("return presented")
+        self.assertGreater(presented["frames"], 5)
+        self.assertEqual(presented["wrong"][:5], [], "first wrong pixel of each wrong frame")
+
     def test_a_shipped_solution_ends_as_on_the_desktop(self):
         self.open("?start=no")
         for n in (1, 6, 10):
