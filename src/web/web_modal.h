@@ -22,9 +22,8 @@ std::optional<std::string> AwaitPage(const char* kind, const std::string& captio
 // Lets boxes lie on top of one another: called once before the game starts. It covers every wait
 // of the game alike, the boxes as well as the intro's bell (web_sound.h) and the wait for the
 // high-score table's lock (web_high_score_store.h), so a box opened while the game also waits
-// elsewhere wakes each wait with its own stack. A wait can only begin in a call the page made
-// through one of the game's exported functions: the browser's timeouts therefore enter the game
-// through kvl_timeout (web_timeout.h).
+// elsewhere wakes each wait with its own stack. A wait wakes in the exported function the page
+// entered the game through; the browser's timeouts enter through kvl_timeout (web_timeout.h).
 void AllowBoxesOnBoxes();
 
 }  // namespace korvalo

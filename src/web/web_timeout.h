@@ -6,9 +6,10 @@
 namespace korvalo {
 
 // A timeout of the page whose callback may sleep inside the game (in the intro's bell, the
-// high-score table's lock, a box). The browser can only put the game to sleep, and wake it again,
-// when the game was entered through one of its exported functions; emscripten's own timeouts call
-// straight into the game, so every timeout goes through kvl_timeout instead.
+// high-score table's lock, a box). The game wakes from such a sleep in the exported function the
+// page entered it through: every timeout enters through kvl_timeout, one door of the game's own,
+// rather than through emscripten's table call (dynCall_vi), which is an export only as long as
+// emscripten builds its timeouts that way.
 using TimeoutCallback = void (*)(void*);
 // As emscripten_set_timeout: `callback(data)` after `ms` milliseconds.
 long SetTimeout(TimeoutCallback callback, double ms, void* data);

@@ -418,6 +418,53 @@ class Windows(PageCase):
         self.assertEqual(self.high_score_places()[0], ["incognito", "0"])
 
 
+class FinalResult(PageCase):
+    """The tenth level won: the final result box, then from its timer the offer, as on the desktop."""
+
+    def level_digits(self):
+        """The level's LED digits as they show on the screen."""
+        return self.js("return Array.from(document.getElementById('screen').getContext('2d')"
+                       ".getImageData(457, 358, 69, 50).data).join()")
+
+    def final_open(self):
+        return self.js("return document.getElementById('final').open")
+
+    def test_the_last_level_won_shows_gewonnen_then_the_offer_and_the_name_goes_in(self):
+        self.open("")
+        self.js("localStorage.clear()")
+        self.choose("Datei", "Neues Spiel")
+        self.wait_for("level 1 after the intro", self.smiley_x, timeout=30)
+        # The cheat console's command that shows "Nächster Level" in the menu.
+        self.keys("c")
+        self.wait_for("the console", lambda: self.js("return document.getElementById('console').open"))
+        self.keys("bimsa", Keys.RETURN, "xqv Qnovd", Keys.RETURN)
+        self.wait_for("Befehl: OK", lambda: YELLOW in self.canvas_colours("console", 319, 159))
+        self.keys(Keys.ESCAPE)
+        self.wait_for("the console to close",
+                      lambda: not self.js("return document.getElementById('console').open"))
+        for level in range(1, 11):
+            with self.subTest(level=level):
+                before = self.level_digits()
+                self.choose("Datei", "Nächster Level")
+                # The won level's timer shows the next level's number, or after the tenth the box.
+                self.wait_for("the level after %d" % level,
+                              lambda: self.final_open() or self.level_digits() != before)
+        self.assertTrue(self.final_open())
+        self.assertIsNone(self.top_box())
+        final = self.canvas_colours("final", 357, 198)
+        self.assertGreater(len(final), 1, "the final result box shows nothing")
+        # Its own timer closes it and offers the table: a box opened from a timer of the page.
+        box = self.wait_for_box("Korvalo 2.0")
+        self.assertEqual(box["text"], OFFER)
+        self.assertFalse(self.final_open())
+        self.keys(Keys.RETURN)
+        self.wait_for("the name box", lambda: (lambda b: b if b and b["edit"] else None)(self.top_box()))
+        self.keys("Siegerin", Keys.RETURN)
+        self.wait_for_no_box()
+        self.assertEqual(self.high_score_places()[0], ["Siegerin", "1100"])
+        self.assertIn("Siegerin}1100", self.js("return localStorage.getItem('Korvalo.ini')"))
+
+
 class Touch(PageCase):
     """The touch pad on a touch screen: the same keys as the keyboard, the page stays put."""
 
