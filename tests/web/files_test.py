@@ -72,12 +72,7 @@ class PageCase(PageTestCase):
 
     def wait_until(self, condition, what, *args, seconds=30):
         """Waits until the page's expression `condition` (of `arguments`) holds."""
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            if self.browser.execute_script("return !!(%s)" % condition, *args):
-                return
-            time.sleep(0.05)
-        self.fail("waited %d s in vain for %s" % (seconds, what))
+        self.wait_for(what, lambda: self.js("return !!(%s)" % condition, *args), timeout=seconds)
 
     def open_page(self):
         """The page without a game, and with a clean storage."""
