@@ -115,7 +115,9 @@
     "#files:hover,#files:focus-within{opacity:1}" +
     "#files button{font:12px sans-serif;color:#ddd;background:#222;border:1px solid #555;" +
     "border-radius:3px;padding:2px 6px;cursor:pointer}" +
-    "body.dropping #screen{outline:3px dashed #ff0}";
+    "body.dropping #screen{outline:3px dashed #ff0}" +
+    // The touch pad takes the bottom left; a game that has ended opens no file.
+    "body.touch #files{left:auto;right:4px}body.ended #files{display:none}";
   document.head.appendChild(style);
 
   const levelInput = fileInput("open-level", ".kvl,text/plain");

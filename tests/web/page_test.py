@@ -489,6 +489,12 @@ class Touch(PageCase):
                     self.open("?T=lev1.kvl")
                     self.assertTrue(self.browser.find_element("id", "pad").is_displayed())
                     self.assertTrue(self.browser.find_element("id", "pause").is_displayed())
+                    # Every key of the pad and the pause button lie free of the file buttons.
+                    self.assertEqual(self.js("""
+                        const files = document.getElementById("files").getBoundingClientRect();
+                        return Array.from(document.querySelectorAll("#pad .key, #pause"), e => e.getBoundingClientRect())
+                            .filter(r => r.left < files.right && files.left < r.right &&
+                                         r.top < files.bottom && files.top < r.bottom).length;"""), 0)
                     before = self.wait_for("the smiley", self.smiley_at)
                     self.touch("touchStart", self.key_centre(fingers[0]))
                     for key in fingers[1:]:
