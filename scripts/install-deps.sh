@@ -19,7 +19,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-wine
   appstream desktop-file-utils dpkg-dev groff-base lintian
   reuse
-  emscripten nodejs
+  emscripten nodejs python3-fonttools python3-brotli
   chromium chromium-driver python3-selenium
 )
 

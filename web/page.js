@@ -43,6 +43,20 @@
     }
   };
 
+  // The part of a picture that changed, out of the whole picture in the game's memory: `heap`
+  // from byte `at` on holds rows of `rowWidth` pixels, four bytes each.
+  page.paintArea = function (where, heap, at, rowWidth, x, y, w, h) {
+    const target = page.canvases[where];
+    if (!target) return;
+    const area = new ImageData(w, h);
+    for (let row = 0; row < h; ++row) {
+      const from = at + ((y + row) * rowWidth + x) * 4;
+      area.data.set(heap.subarray(from, from + w * 4), row * w * 4);
+    }
+    target.putImageData(area, x, y);
+    if (where === "screen") page.frames++;
+  };
+
   // A box or menu of the page has the keys now, or the game has ended: the game hears none.
   page.gameHasKeys = function () {
     if (page.closed || !page.started) return false;

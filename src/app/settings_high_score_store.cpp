@@ -21,14 +21,6 @@ namespace {
 // name the settings file, the rest is the group inside it.
 constexpr const char* kOrganisation = "Hollwick";
 constexpr const char* kApplication = "Korvalo";
-constexpr const char* kKeyPrefix = "\\Software\\Hollwick\\Korvalo\\";
-
-QString GroupOf(const std::string& path) {
-  QString key = QString::fromStdString(path);
-  const QString prefix = QString::fromLatin1(kKeyPrefix);
-  if (key.startsWith(prefix, Qt::CaseInsensitive)) key = key.mid(prefix.size());
-  return key.replace('\\', '/');
-}
 
 std::string CannotWriteMessage(const QString& location) {
   return "Ihr Eintrag konnte nicht in die Highscoreliste geschrieben werden: „" +
@@ -71,14 +63,13 @@ QString SettingsHighScoreStore::Location() const {
 }
 
 void SettingsHighScoreStore::OpenKey(const std::string& path) {
-  group_ = GroupOf(path);
+  group_ = QString::fromStdString(IniGroupOf(path));
   // A fresh handle for each operation: QSettings keeps the first error a handle met.
   if (registry_) registry_ = OpenRegistry();
 }
 
 QString SettingsHighScoreStore::Key(const std::string& name) const {
-  return group_.isEmpty() ? QString::fromStdString(name)
-                          : group_ + '/' + QString::fromStdString(name);
+  return QString::fromStdString(IniKeyOf(group_.toStdString(), name));
 }
 
 bool SettingsHighScoreStore::ValueExists(const std::string& name) {

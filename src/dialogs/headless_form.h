@@ -40,6 +40,20 @@ class QuietHost : public Host {
   std::uint32_t TimeOfDayMs() override { return 0; }
 };
 
+// The player at the end of a game who wants into the table: Yes to every question, and the name.
+class PlayerWhoWantsIn : public QuietHost {
+ public:
+  explicit PlayerWhoWantsIn(std::string name) : name_(std::move(name)) {}
+
+  bool AskYesNo(const std::string&, const std::string&) override { return true; }
+  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
+    return name_;
+  }
+
+ private:
+  std::string name_;
+};
+
 // The main window on a virtual clock, a stand-in host and canvas and an in-memory store, made but
 // not yet created: whoever watches it (a surface to attach, a dispatch boundary on the clock)
 // hooks in first and then calls form.FormCreate(). CanvasT may be a reference to a canvas kept

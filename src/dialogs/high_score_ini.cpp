@@ -230,6 +230,21 @@ constexpr std::array<std::pair<char, char>, 11> kEscapes{{{'a', '\a'},
 
 }  // namespace
 
+std::string IniGroupOf(std::string_view keyPath) {
+  constexpr std::string_view kFilePart = "\\Software\\Hollwick\\Korvalo\\";
+  if (keyPath.size() >= kFilePart.size() &&
+      EqualsIgnoringAsciiCase(keyPath.substr(0, kFilePart.size()), kFilePart)) {
+    keyPath.remove_prefix(kFilePart.size());
+  }
+  std::string group(keyPath);
+  std::replace(group.begin(), group.end(), '\\', '/');
+  return group;
+}
+
+std::string IniKeyOf(std::string_view group, std::string_view name) {
+  return group.empty() ? std::string(name) : std::string(group) + "/" + std::string(name);
+}
+
 std::string IniEscaped(std::string_view text) {
   // A leading at sign would read as the mark of another type: it is doubled.
   const std::string marked = text.starts_with('@') ? "@" + std::string(text) : std::string(text);

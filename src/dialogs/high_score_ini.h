@@ -37,6 +37,12 @@ class HighScoreIni {
   std::string text_;
 };
 
+// Where the values of a registry key stand in the INI file that holds the key on a machine
+// without a registry: below "\Software\Hollwick\Korvalo\" (the file's own name) as a path of
+// groups, "\Software\Hollwick\Korvalo\2.0\High" as "2.0/High", its value "1" as "2.0/High/1".
+std::string IniGroupOf(std::string_view keyPath);
+std::string IniKeyOf(std::string_view group, std::string_view name);
+
 // How a text is written as an INI value, and read back from one.
 std::string IniEscaped(std::string_view text);
 IniValue IniUnescaped(std::string_view raw);

@@ -3,13 +3,14 @@
 
 // Korvalo 2 in the browser. The page calls in through the few functions below: start a game (the
 // bundled levels lie in /data), pass a key, choose a menu item, answer the windows around the
-// main one, or replay a key script in virtual time. Each may wait inside for a box of the page
-// (web_modal.h), so the page passes texts in memory it owns until the call is over, never on the
-// stack that a waiting call keeps.
+// main one, give out or take in the high-score table, or replay a key script in virtual time. Each
+// may wait inside for a box of the page (web_modal.h), so the page passes texts in memory it owns
+// until the call is over, never on the stack that a waiting call keeps.
 #include <emscripten.h>
 #include <unistd.h>
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,19 +19,48 @@
 #include "levels/play_report.h"
 #include "levels/replay_game.h"
 #include "web/web_game.h"
+#include "web/web_high_score_store.h"
 #include "web/web_modal.h"
 #include "web/web_picture.h"
+#include "web/web_timeout.h"
 
 namespace {
 
 using korvalo::WebGame;
 
 constexpr const char* kDataDir = "/data";
+constexpr double kIdleCheckMs = 50;
 
 // The page holds one game at a time, as a window does.
 std::unique_ptr<WebGame>& Game() {
   static std::unique_ptr<WebGame> game;
   return game;
+}
+
+// The arguments of the game to start once the running one is idle.
+std::optional<std::vector<std::string>>& PendingStart() {
+  static std::optional<std::vector<std::string>> args;
+  return args;
+}
+
+// A game asleep in a sound or a box is not ended under its own feet: the new one starts as soon
+// as the old one's handler has returned.
+void StartWhenIdle(void*) {
+  if (!PendingStart()) return;
+  if (Game() && Game()->Busy()) {
+    korvalo::SetTimeout(&StartWhenIdle, kIdleCheckMs, nullptr);
+    return;
+  }
+  std::vector<std::string> args = std::move(*PendingStart());
+  PendingStart().reset();
+  Game().reset();
+  Game() = std::make_unique<WebGame>(std::move(args), kDataDir);
+  Game()->Start();
+}
+
+int& Loading() {
+  static int loading = 0;
+  return loading;
 }
 
 std::string& ReplayJson() {
@@ -42,25 +72,33 @@ std::string& ReplayJson() {
 template <typename Command>
 void ForGame(Command command) {
   if (!Game()) return;
-  command(*Game());
-  Game()->Present();
+  WebGame& game = *Game();
+  game.Run([&game, &command] { command(game); });
+  game.Present();
 }
+
+// clang-format off
+// The end of a loaded table for the page, which cannot take it as the call's result: the call may
+// have waited for the table's lock or a box.
+EM_JS(void, kvl_table_loaded, (int taken), {
+  if (window.korvalo && korvalo.tableLoaded) korvalo.tableLoaded(taken !== 0);
+});
+// clang-format on
 
 }  // namespace
 
 extern "C" {
 
 // Starts a game; `args` holds the command line's arguments one a line ("T\nlev3.kvl" for test
-// mode), empty for a plain start.
+// mode, "T\n/opened/mine.kvl" for a level the player opened), empty for a plain start.
 EMSCRIPTEN_KEEPALIVE void kvl_start(const char* args) {
   std::vector<std::string> list;
   std::istringstream lines(args);
   for (std::string line; std::getline(lines, line);) {
     if (!line.empty()) list.push_back(line);
   }
-  Game().reset();
-  Game() = std::make_unique<WebGame>(std::move(list), kDataDir);
-  Game()->Start();
+  PendingStart() = std::move(list);
+  StartWhenIdle(nullptr);
 }
 
 EMSCRIPTEN_KEEPALIVE void kvl_key(int key) {
@@ -92,6 +130,39 @@ EMSCRIPTEN_KEEPALIVE void kvl_view_ok() {
 
 EMSCRIPTEN_KEEPALIVE void kvl_view_closed() {
   ForGame([](WebGame& game) { game.View().Closed(); });
+}
+
+// The high-score table as the page keeps it, the text of a Korvalo.ini; empty when there is none.
+EMSCRIPTEN_KEEPALIVE const char* kvl_table_text() {
+  static std::string text;
+  text = korvalo::WebHighScoreStore::StoredText().value_or("");
+  return text.c_str();
+}
+
+// Takes a Korvalo.ini the player loaded (its bytes as they are) as the high-score table; the page
+// learns through korvalo.tableLoaded whether it was taken (the game's box says why not).
+EMSCRIPTEN_KEEPALIVE void kvl_load_table(const char* fileName, const char* bytes, int size) {
+  const std::string name(fileName);
+  const std::string text(bytes, static_cast<std::size_t>(size));
+  ++Loading();
+  struct Done {
+    ~Done() { --Loading(); }
+  } done;
+  bool taken = false;
+  if (Game()) {
+    taken = Game()->LoadHighScores(name, text);
+  } else {
+    korvalo::WebHost host;
+    korvalo::WebHighScoreStore store;
+    taken = korvalo::LoadHighScoreFile(store, host, name, text);
+  }
+  kvl_table_loaded(taken ? 1 : 0);
+}
+
+// Whether the game is under way in a handler or a table is being loaded: the page then waits
+// before it starts or loads anything else.
+EMSCRIPTEN_KEEPALIVE int kvl_busy() {
+  return Loading() > 0 || (Game() && Game()->Busy()) ? 1 : 0;
 }
 
 // Replays a key script on a level in virtual time, as `kvl play --json` does, shows the end on

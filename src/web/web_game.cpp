@@ -4,12 +4,12 @@
 #include "web/web_game.h"
 
 #include "game/dispatch.h"
-#include "web/web_picture.h"
+#include "web/web_timeout.h"
 
 namespace korvalo {
 
 WebGame::WebGame(std::vector<std::string> args, std::string dataDir)
-    : timers_([this](const std::function<void()>& handler) { Dispatch(host_, handler); },
+    : timers_([this](const std::function<void()>& handler) { Run(handler); },
               [this] { Present(); }),
       form_(Form1Services{timers_, host_, canvas_, random_, store_, std::move(args),
                           std::move(dataDir)}),
@@ -26,29 +26,73 @@ WebGame::WebGame(std::vector<std::string> args, std::string dataDir)
   host_.OnShowHighScoreView = [this] { view_.Show(); };
   // The game is over for this page: nothing ticks any more.
   host_.OnClose = [this] { timers_.Shutdown(); };
+  // While the intro's bell rings, or the game waits for another tab's hold on the high-score
+  // table, nothing else happens, as on the desktop; keys pressed meanwhile come afterwards.
+  host_.Sound().whileWaiting = [this](bool waiting) { HoldWhile(waiting); };
+  store_.whileWaiting = [this](bool waiting) { HoldWhile(waiting); };
   form_.FormCreate();
   form2_.FormCreate();
   canvas_.RefreshWindow();
   menu_.Build();
 }
 
+WebGame::~WebGame() {
+  if (pendingKeys_ != 0) ClearTimeout(pendingKeys_);
+}
+
+void WebGame::HoldWhile(bool waiting) {
+  if (waiting) {
+    timers_.Hold();
+    return;
+  }
+  timers_.Release();
+  if (!timers_.Held() && !heldKeys_.empty() && pendingKeys_ == 0) {
+    pendingKeys_ = SetTimeout(&PassHeldKeys, 0, this);
+  }
+}
+
+void WebGame::Run(const std::function<void()>& handler) {
+  ++running_;
+  struct Done {
+    int& running;
+    ~Done() { --running; }
+  } done{running_};
+  Dispatch(host_, handler);
+}
+
 void WebGame::Start() {
-  Dispatch(host_, [this] { form_.FormShow(); });
+  Run([this] { form_.FormShow(); });
   menu_.Sync();
   Present();
 }
 
 void WebGame::KeyDown(std::uint16_t key) {
-  Dispatch(host_, [this, key] { form_.FormKeyDown(key); });
+  if (timers_.Held()) {
+    heldKeys_.push_back(key);
+    return;
+  }
+  Run([this, key] { form_.FormKeyDown(key); });
   menu_.Sync();
   Present();
+}
+
+void WebGame::PassHeldKeys(void* self) {
+  auto& game = *static_cast<WebGame*>(self);
+  game.pendingKeys_ = 0;
+  std::vector<std::uint16_t> keys;
+  keys.swap(game.heldKeys_);
+  for (const std::uint16_t key : keys) game.KeyDown(key);
+}
+
+bool WebGame::LoadHighScores(const std::string& fileName, const std::string& text) {
+  return LoadHighScoreFile(store_, host_, fileName, text);
 }
 
 void WebGame::Present() {
   if (canvas_.Changes() == shown_) return;
   shown_ = canvas_.Changes();
   canvas_.Compose(window_);
-  ShowPicture("screen", window_, rgba_);
+  screen_.Show(window_);
 }
 
 }  // namespace korvalo

@@ -4,38 +4,52 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "dialogs/cheat_console.h"
 #include "dialogs/final_result.h"
-#include "dialogs/high_score_store.h"
 #include "dialogs/high_score_view.h"
 #include "game/form1.h"
 #include "paint/pixel_canvas.h"
 #include "platform/random_source.h"
 #include "web/web_cheat_console.h"
 #include "web/web_final_result.h"
+#include "web/web_high_score_store.h"
 #include "web/web_high_score_view.h"
 #include "web/web_host.h"
 #include "web/web_menu.h"
+#include "web/web_picture.h"
 #include "web/web_text.h"
 #include "web/web_timer_service.h"
 
 namespace korvalo {
 
 // The game in the page: the main window on the browser's timers, painted into plain pixels that
-// the page copies to its canvas after every batch of events, its menus in the page's menu bar and
-// the windows around it as boxes of the page.
+// the page copies to its canvas after every batch of events, its menus in the page's menu bar, the
+// windows around it as boxes of the page and its high-score table in the browser's storage.
 class WebGame {
  public:
   // `args` as after the program's name: {"T", "lev3.kvl"} starts a level in test mode.
   WebGame(std::vector<std::string> args, std::string dataDir);
+  ~WebGame();
+  WebGame(const WebGame&) = delete;
+  WebGame& operator=(const WebGame&) = delete;
 
   void Start();
   void KeyDown(std::uint16_t key);
+  // Runs one of the page's commands for the game (a menu item, a window's button) as a handler
+  // of the game, which may wait inside for a box.
+  void Run(const std::function<void()>& handler);
+  // Takes the text of a Korvalo.ini as the high-score table, or tells the player why not.
+  bool LoadHighScores(const std::string& fileName, const std::string& text);
   // Copies the window to the page's canvas when something changed since the last time.
   void Present();
+
+  // Whether one of the game's handlers is under way, asleep in a sound or a box: the game must
+  // not be ended then.
+  bool Busy() const { return running_ > 0; }
 
   const WebMenu& Menu() const { return menu_; }
   WebCheatConsole& Console() { return console_; }
@@ -47,7 +61,7 @@ class WebGame {
   PixelCanvas canvas_{&text_};
   WebTimerService timers_;
   RandomSource random_;
-  MemoryHighScoreStore store_;
+  WebHighScoreStore store_;
   TForm1 form_;
   // The windows around the main one, created after it in the order Form2 (cheat console), Form3
   // (final result), Form4 (high-score view), so their timers come after the main window's.
@@ -59,8 +73,14 @@ class WebGame {
   WebFinalResult final_;
   WebHighScoreView view_;
   PixelImage window_;
-  std::vector<std::uint32_t> rgba_;
+  ChangedPicture screen_{"screen"};
   unsigned long shown_ = ~0ul;
+  int running_ = 0;
+  std::vector<std::uint16_t> heldKeys_;  // pressed while the game waited
+  long pendingKeys_ = 0;                 // the timeout that passes them on
+
+  void HoldWhile(bool waiting);
+  static void PassHeldKeys(void* self);
 };
 
 }  // namespace korvalo

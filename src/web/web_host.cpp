@@ -45,7 +45,11 @@ std::string WebHost::InputBox(const std::string& caption, const std::string& pro
   return AwaitPage("input", caption, prompt, preset).value_or(preset);
 }
 
-void WebHost::PlaySoundSync(const std::string&) {}
+// The desktop rings the system bell for a sound it cannot play; a page has no bell, so such a
+// sound is just left out.
+void WebHost::PlaySoundSync(const std::string& file) {
+  sound_.PlaySync(file);
+}
 
 void WebHost::ShowCheatConsole() {
   Run(OnShowCheatConsole);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/host.h"
+#include "web/web_sound.h"
 
 namespace korvalo {
 
@@ -37,6 +38,11 @@ class WebHost : public Host {
 
   // The caption of the message and error boxes: the program's file name, as on the desktop.
   static constexpr const char* kProgramName = "korvalo2";
+
+  WebSound& Sound() { return sound_; }
+
+ private:
+  WebSound sound_;
 };
 
 }  // namespace korvalo

@@ -21,6 +21,22 @@ void ToRgba(const PixelImage& image, std::vector<std::uint32_t>& rgba);
 // pictures to spare the allocation.
 void ShowPicture(const char* where, const PixelImage& image, std::vector<std::uint32_t>& rgba);
 
+// A picture shown again and again on the same canvas (the main window after every batch of
+// events): after the first time only what changed goes to the page, in bands of rows, each band
+// as far as it changed. Copying the whole picture into the page costs more than all the rest of a
+// frame.
+class ChangedPicture {
+ public:
+  explicit ChangedPicture(const char* where) : where_(where) {}
+
+  void Show(const PixelImage& image);
+
+ private:
+  const char* where_;
+  std::vector<std::uint32_t> rgba_;
+  std::vector<std::uint32_t> onPage_;  // what the page's canvas shows
+};
+
 // The picture of a window beside the main one (the cheat console's labels, the final result's
 // labels and digits): its visible controls painted on black with the main window's art and fonts,
 // put on the page's canvas of that name.

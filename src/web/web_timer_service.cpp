@@ -3,11 +3,12 @@
 
 #include "web/web_timer_service.h"
 
-#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "web/web_timeout.h"
 
 namespace korvalo {
 
@@ -17,7 +18,7 @@ WebTimerService::WebTimerService(DispatchFn dispatch, std::function<void()> afte
       start_(emscripten_get_now()) {}
 
 WebTimerService::~WebTimerService() {
-  if (armedFor_) emscripten_clear_timeout(timeout_);
+  if (armedFor_) ClearTimeout(timeout_);
 }
 
 std::int64_t WebTimerService::Elapsed() const {
@@ -32,7 +33,7 @@ std::int64_t WebTimerService::CurrentTime() {
 
 void WebTimerService::Shutdown() {
   shutDown_ = true;
-  if (armedFor_) emscripten_clear_timeout(timeout_);
+  if (armedFor_) ClearTimeout(timeout_);
   armedFor_.reset();
 }
 
@@ -44,22 +45,28 @@ void WebTimerService::Arm() {
   if (shutDown_) return;
   const std::optional<std::int64_t> next = NextDue();
   if (armedFor_ && armedFor_ == next) return;
-  if (armedFor_) emscripten_clear_timeout(timeout_);
+  if (armedFor_) ClearTimeout(timeout_);
   armedFor_.reset();
   if (!next) return;
   armedFor_ = next;
   const double wait =
       std::max<double>(0, static_cast<double>(*next) - (emscripten_get_now() - start_));
-  timeout_ = emscripten_set_timeout(&WebTimerService::OnTimeout, wait, this);
+  timeout_ = SetTimeout(&WebTimerService::OnTimeout, wait, this);
 }
 
 void WebTimerService::OnTimeout(void* self) {
   static_cast<WebTimerService*>(self)->Wake();
 }
 
+void WebTimerService::Release() {
+  if (holds_ > 0 && --holds_ == 0) Arm();
+}
+
 void WebTimerService::Wake() {
   armedFor_.reset();
   if (shutDown_) return;
+  // Armed again when the hold ends.
+  if (Held()) return;
   // A timeout that comes a moment early fires nothing and is armed again for the rest.
   WakeAt(Elapsed());
   Arm();

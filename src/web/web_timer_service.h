@@ -22,6 +22,13 @@ class WebTimerService : public TimerScheduler {
   // The game has ended: no timer wakes it any more.
   void Shutdown();
 
+  // While held, the page's timeouts tick nothing: the game sleeps in a sound, which stops every
+  // timer as a synchronous sound does on the desktop. What fell due meanwhile ticks once the hold
+  // ends, at most one late tick per timer.
+  void Hold() { ++holds_; }
+  void Release();
+  bool Held() const { return holds_ > 0; }
+
  protected:
   std::int64_t CurrentTime() override;
   void NextDueMoved() override;
@@ -39,6 +46,7 @@ class WebTimerService : public TimerScheduler {
   long timeout_ = 0;
   std::optional<std::int64_t> armedFor_;
   bool shutDown_ = false;
+  int holds_ = 0;
 };
 
 }  // namespace korvalo

@@ -34,20 +34,6 @@ using Clock = std::chrono::system_clock;
 // through the real offer, answering Yes and the name, and exits instead of running the tests.
 constexpr const char* kOneGame = "KORVALO_ONE_GAME_OF_TWO";
 
-// The player at the end of each game: wants in, and types the name.
-class PlayerWhoWantsIn : public QuietHost {
- public:
-  explicit PlayerWhoWantsIn(std::string name) : name_(std::move(name)) {}
-
-  bool AskYesNo(const std::string&, const std::string&) override { return true; }
-  std::string InputBox(const std::string&, const std::string&, const std::string&) override {
-    return name_;
-  }
-
- private:
-  std::string name_;
-};
-
 // Exit code 0: the entry was written with no box but the question and the name prompt.
 int EndOneGame(const std::string& order) {
   std::vector<std::string> parts;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogs/high_score_store.h"
+
 namespace korvalo {
 namespace {
 
@@ -80,6 +82,29 @@ TEST(HighScoreIni, FindsAKeyInItsSection) {
   EXPECT_EQ(ini.Find("High/1"), Text("not the table"));
   EXPECT_EQ(ini.Find("2.0/High/3"), std::nullopt);
   EXPECT_EQ(ini.Find("3.0/High/3"), Text("elsewhere"));
+}
+
+// The registry key of the table and the window's size become groups of the file that the
+// organisation and application name; both hosts put their values at these keys.
+TEST(HighScoreIni, AKeyPathBecomesAGroupOfTheFile) {
+  struct Case {
+    const char* path;
+    const char* group;
+  };
+  const Case cases[] = {
+      {"\\Software\\Hollwick\\Korvalo\\2.0\\High", "2.0/High"},
+      {"\\software\\HOLLWICK\\korvalo\\2.0\\Ansicht", "2.0/Ansicht"},
+      {"\\Software\\Andere\\2.0", "/Software/Andere/2.0"},
+      {"2.0\\High", "2.0/High"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(IniGroupOf(c.path), c.group) << c.path;
+  }
+  EXPECT_EQ(IniKeyOf(IniGroupOf(kHighScoreKey), "10"), "2.0/High/10");
+  EXPECT_EQ(IniKeyOf("", "1"), "1");
+  HighScoreIni ini;
+  ini.Set(IniKeyOf(IniGroupOf(kHighScoreKey), "1"), "Anna}5");
+  EXPECT_EQ(ini.Text(), "[2.0]\nHigh\\1=Anna}5\n");
 }
 
 TEST(HighScoreIni, SetsAKeyWhereItStandsOrAtTheEndOfItsSection) {

@@ -11,85 +11,29 @@ steers the smiley with real key presses, and replays shipped solutions in the pa
 the sizes of "Ansicht", works the cheat console and the high-score offer (also with a box on top
 of the console), and steers with the touch pad through real touch events.
 """
-import functools
-import http.server
 import json
 import os
 import subprocess
 import sys
-import tempfile
-import threading
 import time
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.options import Options
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
+
+from web_page import (HEIGHT, WIDTH, PageTestCase, desktop_first_frame, differences_outside_labels,
+                      page_pixels)
 
 # The play tests' level maker: a row of dots, the trap on the player's row, the enemy caged.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "lib"))
 import row_level  # noqa: E402
 
 WEB, KVL, DATA = sys.argv[1:4] if len(sys.argv) >= 4 else (None, None, None)
-WIDTH, HEIGHT = 565, 434
-
-# The text labels that show in a level's first frame (window pixels: left, top, width, height):
-# their letters come from each host's own font rasteriser, so they are compared with a tolerance.
-STRIP_TOP = 359
-LABELS = [
-    (15, STRIP_TOP + 9, 63, 24),    # "Punkte"
-    (239, STRIP_TOP + 11, 59, 24),  # "Leben"
-    (401, STRIP_TOP + 12, 50, 24),  # "Level"
-    (456, STRIP_TOP + 24, 32, 13),
-    (16, STRIP_TOP + 56, 103, 16),  # "Beam-energie:"
-]
 
 
-def in_label(x, y):
-    return any(l <= x < l + w and t <= y < t + h for l, t, w, h in LABELS)
-
-
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".wasm": "application/wasm", ".js": "text/javascript"}
-
-    def log_message(self, *args):
-        pass
-
-
-# One server and one browser for every test of the page.
-SHARED = {}
-
-
-def setUpModule():
-    handler = functools.partial(QuietHandler, directory=WEB)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    options = Options()
-    options.binary_location = "/usr/bin/chromium"
-    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
-                 "--window-size=800,600", "--force-device-scale-factor=1"):
-        options.add_argument(flag)
-    browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
-    browser.set_script_timeout(120)
-    SHARED.update(server=server, browser=browser,
-                  base="http://127.0.0.1:%d/" % server.server_address[1])
-
-
-def tearDownModule():
-    SHARED["browser"].quit()
-    SHARED["server"].shutdown()
-
-
-class PageCase(unittest.TestCase):
-    """The page in the shared browser, and what the tests read from it."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.browser = SHARED["browser"]
-        cls.base = SHARED["base"]
+class PageCase(PageTestCase):
+    """The page in a headless Chromium, and what the tests read from it."""
+    folder = WEB
 
     def open(self, query):
         self.browser.get(self.base + "index.html" + query)
@@ -101,104 +45,12 @@ class PageCase(unittest.TestCase):
         self.fail("the page did not start: " + query)
 
     def page_pixels(self, expression):
-        """RGB rows of an ImageData the page holds."""
-        data = self.browser.execute_script(
-            "const d = %s; return Array.from(d.data);" % expression)
-        return [(data[i], data[i + 1], data[i + 2]) for i in range(0, len(data), 4)]
+        return page_pixels(self.browser, expression)
 
     def screen_pixels(self):
         return self.page_pixels("document.getElementById('screen').getContext('2d')"
                                 ".getImageData(0, 0, %d, %d)" % (WIDTH, HEIGHT))
 
-    def desktop_first_frame(self, level):
-        with tempfile.TemporaryDirectory() as tmp:
-            script = os.path.join(tmp, "none.keys")
-            png = os.path.join(tmp, "first.png")
-            with open(script, "w") as f:
-                f.write("# no keys\n")
-            # Stopped at tick 0 without a win: kvl play says so with exit status 3.
-            stopped = subprocess.run([KVL, "play", level, script, "--until-tick", "0", "--png",
-                                      png], stdout=subprocess.DEVNULL)
-            self.assertEqual(stopped.returncode, 3)
-            raw = subprocess.run(["convert", png, "-depth", "8", "rgb:-"], check=True,
-                                 stdout=subprocess.PIPE).stdout
-        return [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
-
-    def wait_for(self, what, probe, timeout=10):
-        """Polls `probe` until it gives something true, and gives that; fails after `timeout`."""
-        end = time.monotonic() + timeout
-        while True:
-            value = probe()
-            if value:
-                return value
-            if time.monotonic() > end:
-                self.fail("waited %g s for %s" % (timeout, what))
-            time.sleep(0.05)
-
-    def js(self, script, *args):
-        return self.browser.execute_script(script, *args)
-
-    def keys(self, *keys):
-        """Real key presses to whatever has the focus."""
-        ActionChains(self.browser).send_keys(*keys).perform()
-
-    def top_box(self):
-        """The box on top: its caption, text, buttons, the focused control and the edit's text
-        and selection; None when no box is open."""
-        return self.js("""
-            const open = document.querySelectorAll("dialog.box[open]");
-            if (!open.length) return null;
-            const box = open[open.length - 1];
-            const edit = box.querySelector("input");
-            const focus = document.activeElement;
-            return {caption: box.querySelector(".title").textContent,
-                    text: box.querySelector(".text, .prompt").firstChild.textContent,
-                    buttons: Array.from(box.querySelectorAll(".buttons button"), b => b.textContent),
-                    focused: focus === edit ? "edit" : focus.textContent,
-                    open: open.length,
-                    edit: edit ? [edit.value, edit.selectionStart, edit.selectionEnd] : null};""")
-
-    def wait_for_box(self, caption):
-        return self.wait_for("a box captioned %r" % caption,
-                             lambda: (lambda b: b if b and b["caption"] == caption else None)(self.top_box()))
-
-    def wait_for_no_box(self):
-        self.wait_for("every box to close", lambda: self.top_box() is None)
-
-    def click(self, element):
-        """A real mouse click (pointer and mouse events) on an element."""
-        ActionChains(self.browser).move_to_element(element).click().perform()
-
-    def menu_button(self, caption):
-        return self.browser.find_element(
-            "xpath", "//nav[@id='menubar']/button[normalize-space(.)='%s']" % caption)
-
-    def open_menu(self, caption):
-        self.click(self.menu_button(caption))
-        return self.wait_for("the menu %r to open" % caption,
-                             lambda: self.browser.find_elements("css selector", "ul.menu"))
-
-    def menu_rows(self, level=0):
-        """The entries of an open menu: caption (None for a separator), check mark, note, bold, hidden."""
-        return self.js("""
-            const list = document.querySelectorAll("ul.menu")[arguments[0]];
-            return Array.from(list.children, row => row.classList.contains("separator")
-                ? [null, "", "", false, row.hidden]
-                : [row.querySelector(".label").textContent, row.querySelector(".mark").textContent,
-                   row.querySelector(".note").textContent,
-                   row.querySelector(".label").classList.contains("bold"), row.hidden]);""", level)
-
-    def choose(self, top, *path):
-        """Chooses a menu item with the mouse, through its submenus."""
-        self.open_menu(top)
-        for level, caption in enumerate(path):
-            row = self.wait_for("the entry %r" % caption, lambda: self.js("""
-                const list = document.querySelectorAll("ul.menu")[arguments[0]];
-                return list && Array.from(list.children).find(
-                    row => row.querySelector(".label") && row.querySelector(".label").textContent === arguments[1]);""",
-                level, caption))
-            self.click(row)
-        self.wait_for("the menus to close", lambda: not self.browser.find_elements("css selector", "ul.menu"))
 
     def canvas_colours(self, name, width, height):
         """The colours on one of the page's canvases, with how often each shows."""
@@ -250,11 +102,8 @@ class Page(PageCase):
             with self.subTest(level=n):
                 self.open("?T=lev%d.kvl" % n)
                 page = self.page_pixels("korvalo.firstFrame")
-                desktop = self.desktop_first_frame(os.path.join(DATA, "lev%d.kvl" % n))
-                self.assertEqual(len(page), WIDTH * HEIGHT)
-                self.assertEqual(len(desktop), WIDTH * HEIGHT)
-                outside = [(i % WIDTH, i // WIDTH, page[i], desktop[i]) for i in range(len(page))
-                           if page[i] != desktop[i] and not in_label(i % WIDTH, i // WIDTH)]
+                desktop = desktop_first_frame(KVL, os.path.join(DATA, "lev%d.kvl" % n))
+                outside = differences_outside_labels(page, desktop)
                 self.assertEqual(outside[:10], [], "%d pixels differ outside the labels" % len(outside))
 
     def test_keys_steer_the_smiley(self):
@@ -268,6 +117,36 @@ class Page(PageCase):
                 self.wait_for("the smiley to step",
                               lambda: ((self.smiley_at() or before)[axis] - before[axis]) * sign > 6, 3)
                 self.assertEqual(self.browser.execute_script("return window.scrollY"), 0)
+
+    def test_the_canvas_shows_the_whole_window_after_every_frame(self):
+        # The page gets only the parts that changed; after each batch of them the canvas must
+        # hold the game's whole window, as it lies in the game's memory.
+        self.open("?T=lev10.kvl")
+        self.browser.execute_script("""
+            window.presented = {frames: 0, wrong: []};
+            const show = korvalo.paintArea;
+            let pending = false;
+            korvalo.paintArea = function (where, heap, at, rowWidth, x, y, w, h) {
+              show.apply(this, arguments);
+              if (where !== "screen" || pending) return;
+              pending = true;
+              // After the last part of this frame.
+              queueMicrotask(() => {
+                pending = false;
+                const shown = document.getElementById("screen").getContext("2d")
+                    .getImageData(0, 0, rowWidth, 434).data;
+                const whole = heap.subarray(at, at + shown.length);
+                const wrong = shown.findIndex((v, i) => v !== whole[i]);
+                presented.frames++;
+                if (wrong >= 0) presented.wrong.push(Math.floor(wrong / 4));
+              });
+            };""")
+        for key in (Keys.ARROW_RIGHT, Keys.ARROW_DOWN, Keys.ARROW_LEFT, Keys.ARROW_UP):
+            ActionChains(self.browser).send_keys(key).perform()
+            time.sleep(0.6)
+        presented = self.browser.execute_script("return presented")
+        self.assertGreater(presented["frames"], 5)
+        self.assertEqual(presented["wrong"][:5], [], "first wrong pixel of each wrong frame")
 
     def test_a_shipped_solution_ends_as_on_the_desktop(self):
         self.open("?start=no")
@@ -546,6 +425,53 @@ class Windows(PageCase):
         self.assertEqual(self.high_score_places()[0], ["incognito", "0"])
 
 
+class FinalResult(PageCase):
+    """The tenth level won: the final result box, then from its timer the offer, as on the desktop."""
+
+    def level_digits(self):
+        """The level's LED digits as they show on the screen."""
+        return self.js("return Array.from(document.getElementById('screen').getContext('2d')"
+                       ".getImageData(457, 358, 69, 50).data).join()")
+
+    def final_open(self):
+        return self.js("return document.getElementById('final').open")
+
+    def test_the_last_level_won_shows_gewonnen_then_the_offer_and_the_name_goes_in(self):
+        self.open("")
+        self.js("localStorage.clear()")
+        self.choose("Datei", "Neues Spiel")
+        self.wait_for("level 1 after the intro", self.smiley_x, timeout=30)
+        # The cheat console's command that shows "Nächster Level" in the menu.
+        self.keys("c")
+        self.wait_for("the console", lambda: self.js("return document.getElementById('console').open"))
+        self.keys("bimsa", Keys.RETURN, "xqv Qnovd", Keys.RETURN)
+        self.wait_for("Befehl: OK", lambda: YELLOW in self.canvas_colours("console", 319, 159))
+        self.keys(Keys.ESCAPE)
+        self.wait_for("the console to close",
+                      lambda: not self.js("return document.getElementById('console').open"))
+        for level in range(1, 11):
+            with self.subTest(level=level):
+                before = self.level_digits()
+                self.choose("Datei", "Nächster Level")
+                # The won level's timer shows the next level's number, or after the tenth the box.
+                self.wait_for("the level after %d" % level,
+                              lambda: self.final_open() or self.level_digits() != before)
+        self.assertTrue(self.final_open())
+        self.assertIsNone(self.top_box())
+        final = self.canvas_colours("final", 357, 198)
+        self.assertGreater(len(final), 1, "the final result box shows nothing")
+        # Its own timer closes it and offers the table: a box opened from a timer of the page.
+        box = self.wait_for_box("Korvalo 2.0")
+        self.assertEqual(box["text"], OFFER)
+        self.assertFalse(self.final_open())
+        self.keys(Keys.RETURN)
+        self.wait_for("the name box", lambda: (lambda b: b if b and b["edit"] else None)(self.top_box()))
+        self.keys("Siegerin", Keys.RETURN)
+        self.wait_for_no_box()
+        self.assertEqual(self.high_score_places()[0], ["Siegerin", "1100"])
+        self.assertIn("Siegerin}1100", self.js("return localStorage.getItem('Korvalo.ini')"))
+
+
 class Touch(PageCase):
     """The touch pad on a touch screen: the same keys as the keyboard, the page stays put."""
 
@@ -570,6 +496,12 @@ class Touch(PageCase):
                     self.open("?T=lev1.kvl")
                     self.assertTrue(self.browser.find_element("id", "pad").is_displayed())
                     self.assertTrue(self.browser.find_element("id", "pause").is_displayed())
+                    # Every key of the pad and the pause button lie free of the file buttons.
+                    self.assertEqual(self.js("""
+                        const files = document.getElementById("files").getBoundingClientRect();
+                        return Array.from(document.querySelectorAll("#pad .key, #pause"), e => e.getBoundingClientRect())
+                            .filter(r => r.left < files.right && files.left < r.right &&
+                                         r.top < files.bottom && files.top < r.bottom).length;"""), 0)
                     before = self.wait_for("the smiley", self.smiley_at)
                     self.touch("touchStart", self.key_centre(fingers[0]))
                     for key in fingers[1:]:

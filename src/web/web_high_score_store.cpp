@@ -1,0 +1,188 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "web/web_high_score_store.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+#include "dialogs/high_score_ini.h"
+#include "dialogs/text_after_last.h"
+#include "platform/str_to_int.h"
+#include "platform/text_encoding.h"
+
+namespace korvalo {
+
+namespace {
+
+// A table of ten entries is a few hundred bytes; a desktop file with the window's size beside it
+// hardly more. Anything this large is not a table.
+constexpr std::size_t kMaxTableBytes = 64 * 1024;
+// How long a game waits for another tab that holds the table, as the desktop waits for another
+// game's lock file.
+constexpr int kLockWaitMs = 15'000;
+
+constexpr const char* kCannotWrite =
+    "Ihr Eintrag konnte nicht in die Highscoreliste geschrieben werden: der Browser nimmt "
+    "„Korvalo.ini“ nicht an (Speicher voll oder für diese Seite gesperrt?). Die gespeicherte "
+    "Liste bleibt, wie sie war; das Spiel geht weiter.";
+constexpr const char* kCannotLoad =
+    "Die Highscoreliste kann nicht geladen werden: der Browser nimmt „Korvalo.ini“ nicht an "
+    "(Speicher voll oder für diese Seite gesperrt?). Die gespeicherte Liste bleibt, wie sie war.";
+constexpr const char* kTooLarge = "Die Datei ist zu groß für eine Highscoreliste.";
+constexpr const char* kNotUtf8 = "Die Datei ist kein Text in UTF-8.";
+constexpr const char* kNoTable = "Die Datei enthält keine Highscoreliste von Korvalo 2.";
+
+// clang-format off
+// The kept text as UTF-8 in memory the caller frees; "" when nothing is kept, null when the
+// browser refuses the storage (switched off, or the page opened from a file in some browsers).
+EM_JS(char*, kvl_table_read, (const char* name), {
+  let text;
+  try {
+    text = window.localStorage.getItem(UTF8ToString(name));
+  } catch (e) {
+    return 0;
+  }
+  if (text === null) text = "";
+  const size = lengthBytesUTF8(text) + 1;
+  const out = _malloc(size);
+  stringToUTF8(text, out, size);
+  return out;
+});
+EM_JS(int, kvl_table_write, (const char* name, const char* text), {
+  try {
+    window.localStorage.setItem(UTF8ToString(name), UTF8ToString(text));
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+// Waits until this tab holds the lock of that name: 1 then, 0 when it could not be had in time.
+// A browser without Web Locks (a page served without https from another machine) has one tab's
+// word for it.
+EM_ASYNC_JS(int, kvl_table_lock, (const char* name, int waitMs), {
+  if (!navigator.locks) return 1;
+  const lockName = UTF8ToString(name);
+  return await new Promise((granted) => {
+    const options = {};
+    if (typeof AbortSignal !== "undefined" && AbortSignal.timeout) {
+      options.signal = AbortSignal.timeout(waitMs);
+    }
+    navigator.locks.request(lockName, options, () => new Promise((release) => {
+      Module.kvlTableRelease = release;
+      granted(1);
+    })).catch(() => granted(0));
+  });
+});
+EM_JS(void, kvl_table_unlock, (), {
+  const release = Module.kvlTableRelease;
+  Module.kvlTableRelease = null;
+  if (release) release();
+});
+// clang-format on
+
+bool WriteText(const std::string& text) {
+  return kvl_table_write(WebHighScoreStore::kName, text.c_str()) != 0;
+}
+
+}  // namespace
+
+WebHighScoreStore::~WebHighScoreStore() {
+  Unlock();
+}
+
+std::optional<std::string> WebHighScoreStore::StoredText() {
+  char* text = kvl_table_read(kName);
+  if (text == nullptr) return std::nullopt;
+  std::string kept(text);
+  std::free(text);
+  return kept;
+}
+
+void WebHighScoreStore::OpenKey(const std::string& path) {
+  group_ = IniGroupOf(path);
+}
+
+std::string WebHighScoreStore::Key(const std::string& name) const {
+  return IniKeyOf(group_, name);
+}
+
+// Storage the browser refuses reads as an empty table, as an unreadable file does on the desktop.
+bool WebHighScoreStore::ValueExists(const std::string& name) {
+  return HighScoreIni(StoredText().value_or("")).Find(Key(name)).has_value();
+}
+
+std::string WebHighScoreStore::ReadString(const std::string& name) {
+  const std::optional<IniValue> value = HighScoreIni(StoredText().value_or("")).Find(Key(name));
+  if (!value || !value->isText) throw EStoreError(WrongTypeMessage(name));
+  return value->text;
+}
+
+void WebHighScoreStore::WriteString(const std::string& name, const std::string& value) {
+  // A table that cannot be read is not written over.
+  const std::optional<std::string> old = StoredText();
+  if (!old) throw EStoreWriteError(kCannotWrite);
+  HighScoreIni ini(*old);
+  ini.Set(Key(name), value);
+  if (!WriteText(ini.Text())) throw EStoreWriteError(kCannotWrite);
+}
+
+void WebHighScoreStore::Lock() {
+  if (whileWaiting) whileWaiting(true);
+  const bool granted = kvl_table_lock(kName, kLockWaitMs) != 0;
+  if (whileWaiting) whileWaiting(false);
+  if (!granted) throw EStoreWriteError(kCannotWrite);
+  locked_ = true;
+}
+
+void WebHighScoreStore::Unlock() noexcept {
+  if (!locked_) return;
+  locked_ = false;
+  kvl_table_unlock();
+}
+
+std::string WebHighScoreStore::Load(std::string_view text) {
+  if (std::string problem = HighScoreTableProblem(text); !problem.empty()) return problem;
+  try {
+    const StoreLock lock(*this);
+    if (!WriteText(std::string(text))) return kCannotLoad;
+  } catch (const EStoreWriteError&) {
+    return kCannotLoad;
+  }
+  return {};
+}
+
+std::string HighScoreTableProblem(std::string_view text) {
+  if (text.size() > kMaxTableBytes) return kTooLarge;
+  if (!IsUtf8(text)) return kNotUtf8;
+  const HighScoreIni ini{std::string(text)};
+  const std::string group = IniGroupOf(kHighScoreKey);
+  int entries = 0;
+  for (int place = 1; place <= kHighScorePlaces; ++place) {
+    const std::string name = std::to_string(place);
+    const std::optional<IniValue> value = ini.Find(IniKeyOf(group, name));
+    if (!value) continue;
+    // What the game would stop on when it reads this table.
+    if (!value->isText) return WrongTypeMessage(name);
+    try {
+      StrToInt(TextAfterLast(value->text, '}'));
+    } catch (const EConvertError& e) {
+      return e.what();
+    }
+    ++entries;
+  }
+  return entries == 0 ? kNoTable : std::string();
+}
+
+bool LoadHighScoreFile(WebHighScoreStore& store, Host& host, const std::string& fileName,
+                       std::string_view text) {
+  const std::string problem = store.Load(text);
+  if (problem.empty()) return true;
+  const char* stop = problem.ends_with('.') ? " " : ". ";
+  host.ShowMessage("„" + fileName + "“ wurde nicht geladen: " + problem + stop +
+                   "Die gespeicherte Highscoreliste bleibt, wie sie war.");
+  return false;
+}
+
+}  // namespace korvalo

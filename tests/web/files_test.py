@@ -1,0 +1,349 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The page's files in a real headless Chromium, served on 127.0.0.1: the high-score table in the
+browser's storage against the desktop's own store, its download and upload, levels opened from the
+page or dropped onto it, and the intro's bell.
+
+    files_test.py WEB_FOLDER KVL DATA_DIR DESKTOP_TABLE
+
+DESKTOP_TABLE is tests/web/desktop_table.cpp: it ends games on the desktop's store and prints their
+boxes. The page's boxes are answered through their own buttons as they open (`answer_boxes`).
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+
+from web_page import (HEIGHT, WIDTH, PageTestCase, desktop_first_frame, differences_outside_labels,
+                      page_pixels)
+
+WEB, KVL, DATA, DESKTOP_TABLE = sys.argv[1:5] if len(sys.argv) >= 5 else (None,) * 4
+
+STORED = "Korvalo.ini"
+QUESTION = "question: Wollen sie in die Highscoreliste?"
+NAME_PROMPT = "input: Bitte geben Sie ihren Namen ein:"
+
+
+def level_bytes(name, changes=None):
+    """A shipped level, with some of its lines (counted from 0) replaced."""
+    with open(os.path.join(DATA, name), "rb") as f:
+        lines = f.read().splitlines(keepends=True)
+    for number, value in (changes or {}).items():
+        ending = lines[number][len(lines[number].rstrip(b"\r\n")):]
+        lines[number] = value + ending
+    return b"".join(lines)
+
+
+def trap_level():
+    """Level 1 with its trap on the smiley's start: four ticks take the four lives."""
+    with open(os.path.join(DATA, "lev1.kvl"), "rb") as f:
+        lines = f.read().splitlines()
+    return level_bytes("lev1.kvl", {98: lines[96].strip(), 99: lines[97].strip()})
+
+
+def desktop(initial, games):
+    """The desktop game's table after `games` ((name, points) each, answered with Yes and the name)
+    end on a table file holding `initial` (None: no file), and the boxes they showed."""
+    with tempfile.TemporaryDirectory() as tmp:
+        ini = os.path.join(tmp, "Hollwick", "Korvalo.ini")
+        if initial is not None:
+            os.makedirs(os.path.dirname(ini))
+            with open(ini, "wb") as f:
+                f.write(initial.encode("utf-8"))
+        args = [DESKTOP_TABLE, ini]
+        for name, points in games:
+            args += [name, str(points)]
+        out = subprocess.run(args, check=True, stdout=subprocess.PIPE).stdout.decode("utf-8")
+        text = None
+        if os.path.exists(ini):
+            with open(ini, "rb") as f:
+                text = f.read().decode("utf-8")
+    return text, [line[len("box: "):] for line in out.splitlines() if line.startswith("box: ")]
+
+
+class PageCase(PageTestCase):
+    folder = WEB
+
+    def wait_until(self, condition, what, *args, seconds=30):
+        """Waits until the page's expression `condition` (of `arguments`) holds."""
+        self.wait_for(what, lambda: self.js("return !!(%s)" % condition, *args), timeout=seconds)
+
+    def open_page(self):
+        """The page without a game, and with a clean storage."""
+        self.browser.get(self.base + "index.html?start=no")
+        self.wait_until("window.korvalo && korvalo.ready", "the page to load")
+
+    def boxes(self):
+        return self.browser.execute_script("return korvaloBoxes.slice()")
+
+    def messages(self):
+        return [b[len("message: "):] for b in self.boxes() if b.startswith("message: ")]
+
+    def stored(self):
+        return self.browser.execute_script("return localStorage.getItem(arguments[0])", STORED)
+
+    def store(self, text):
+        self.browser.execute_script(
+            "if (arguments[1] === null) localStorage.removeItem(arguments[0]);"
+            "else localStorage.setItem(arguments[0], arguments[1]);", STORED, text)
+
+    def play_level(self, name, data):
+        self.browser.execute_script(
+            "korvalo.playLevel(arguments[0], new Uint8Array(arguments[1]))", name, list(data))
+
+    def end_a_game(self, name):
+        """Plays the trap level to its game over, answering Yes and `name`; the boxes it showed."""
+        self.answer_boxes(True, name)
+        self.play_level("falle.kvl", trap_level())
+        self.wait_until("korvaloBoxes.length > 0 && !Module._kvl_busy()", "the game over")
+        return self.boxes()
+
+
+class HighScores(PageCase):
+    def test_a_game_overs_entry_is_kept_as_the_desktops_ini_text(self):
+        desktop_table, _ = desktop("[2.0]\nAnsicht\\Groesse=2\n", [("Anna", 900), ("Otto", -5)])
+        cases = [
+            ("an empty store", None, "Jörg"),
+            # The result goes above Otto's, who moves down; the window's size stays where it is.
+            ("the desktop's table, a lower result to move", desktop_table, 'Jörg "der; Zweite"=1'),
+        ]
+        for what, initial, name in cases:
+            with self.subTest(what):
+                self.open_page()
+                self.store(initial)
+                boxes = self.end_a_game(name)
+                self.assertEqual(boxes, [QUESTION, NAME_PROMPT])
+                expected, desktop_boxes = desktop(initial, [(name, 0)])
+                self.assertEqual(desktop_boxes, [])
+                self.assertNotEqual(expected, initial)
+                self.assertEqual(self.stored(), expected)
+
+    def test_two_tabs_ending_at_the_same_moment_both_keep_their_entries(self):
+        initial = "[2.0]\nHigh\\1=Chef}900\n"
+        self.open_page()
+        self.store(initial)
+        holder = self.browser.current_window_handle
+        # This tab holds the table while both games end, so both must wait for it.
+        self.browser.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.locks.request(arguments[0], () => new Promise((release) => {
+              window.releaseTable = release;
+              done(true);
+            }));""", STORED)
+        games = []
+        for name in ("Anna", "Bernd"):
+            self.browser.switch_to.new_window("window")
+            games.append(self.browser.current_window_handle)
+            self.open_page()
+            self.answer_boxes(True, name)
+            self.play_level("falle.kvl", trap_level())
+        try:
+            for game in games:
+                self.browser.switch_to.window(game)
+                self.wait_until("korvaloBoxes.length == 2", "the name prompt")
+            self.browser.switch_to.window(holder)
+            waiting = """
+                const done = arguments[arguments.length - 1];
+                navigator.locks.query().then((locks) =>
+                  done(locks.pending.filter((l) => l.name === arguments[0]).length));"""
+            deadline = time.monotonic() + 30
+            while self.browser.execute_async_script(waiting, STORED) < 2:
+                self.assertLess(time.monotonic(), deadline, "both games to wait for the table")
+                time.sleep(0.05)
+            self.assertEqual(self.stored(), initial)
+            self.browser.execute_script("window.releaseTable()")
+            self.wait_until("/Anna}[^]*Bernd}|Bernd}[^]*Anna}/.test(localStorage.getItem(arguments[0]))",
+                          "both entries", STORED)
+            for game in games:
+                self.browser.switch_to.window(game)
+                self.wait_until("!Module._kvl_busy()", "the game to end")
+                self.assertEqual(self.boxes(), [QUESTION, NAME_PROMPT])
+            self.browser.switch_to.window(holder)
+            either = [desktop(initial, [("Anna", 0), ("Bernd", 0)])[0],
+                      desktop(initial, [("Bernd", 0), ("Anna", 0)])[0]]
+            self.assertIn(self.stored(), either)
+        finally:
+            for game in games:
+                self.browser.switch_to.window(game)
+                self.browser.close()
+            self.browser.switch_to.window(holder)
+
+    def test_a_stored_table_that_cannot_be_read_gets_its_message_and_stays(self):
+        cases = [
+            ("a value of another type", "[2.0]\nHigh\\1=@ByteArray(Anna)\n",
+             "Ungültiger Datentyp für '1'"),
+            ("points that are no number", "[2.0]\nHigh\\1=Anna}900\nHigh\\2=Bernd}viel\n",
+             "'viel' ist kein gültiger Integerwert."),
+        ]
+        for what, initial, message in cases:
+            with self.subTest(what):
+                self.open_page()
+                self.store(initial)
+                boxes = self.end_a_game("Neu")
+                after, desktop_boxes = desktop(initial, [("Neu", 0)])
+                self.assertEqual(desktop_boxes, [message])
+                self.assertEqual(after, initial)
+                self.assertEqual(boxes, [QUESTION, "message: " + message])
+                self.assertEqual(self.stored(), initial)
+
+
+class TableFile(PageCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="korvalo-page-")
+        self.browser.execute_cdp_cmd("Browser.setDownloadBehavior",
+                                     {"behavior": "allow", "downloadPath": self.folder})
+
+    def tearDown(self):
+        for name in os.listdir(self.folder):
+            os.remove(os.path.join(self.folder, name))
+        os.rmdir(self.folder)
+
+    def load(self, data):
+        """Loads a Korvalo.ini through the page's file control."""
+        path = os.path.join(self.folder, "laden.ini")
+        with open(path, "wb") as f:
+            f.write(data)
+        self.browser.find_element(By.ID, "load-table").send_keys(path)
+
+    def test_the_table_goes_out_as_korvalo_ini_and_comes_back(self):
+        table, _ = desktop("[2.0]\nAnsicht\\Groesse=3\n", [("Jörg", 700), ("Ärger; \"mit\"=Zeichen", 300)])
+        self.open_page()
+        self.answer_boxes()
+        self.store(table)
+        self.browser.find_element(By.ID, "save-table").click()
+        saved = os.path.join(self.folder, "Korvalo.ini")
+        deadline = time.monotonic() + 30
+        while not os.path.exists(saved):
+            self.assertLess(time.monotonic(), deadline, "the download")
+            time.sleep(0.05)
+        with open(saved, "rb") as f:
+            data = f.read()
+        self.assertEqual(data, table.encode("utf-8"))
+
+        self.store("[2.0]\nHigh\\1=Andere}5\n")
+        self.load(data)
+        self.wait_until("localStorage.getItem(arguments[0]) === arguments[1]", "the loaded table",
+                      STORED, table)
+        self.assertEqual(self.stored(), table)
+        self.assertEqual(self.messages(), [])
+
+    def test_a_file_that_is_no_table_is_refused_and_the_table_stays(self):
+        table = "[2.0]\nHigh\\1=Anna}900\n"
+        cases = [
+            ("no table in it", b"[2.0]\nAnsicht\\Groesse=2\n", "enthält keine Highscoreliste"),
+            ("a value of another type", b"[2.0]\nHigh\\1=@ByteArray(x)\n",
+             "Ungültiger Datentyp für '1'"),
+            ("points that are no number", b"[2.0]\nHigh\\1=Anna}viel\n",
+             "'viel' ist kein gültiger Integerwert."),
+            ("not UTF-8", b"[2.0]\nHigh\\1=J\xf6rg}5\n", "kein Text in UTF-8"),
+        ]
+        self.open_page()
+        for what, data, reason in cases:
+            with self.subTest(what):
+                self.answer_boxes()
+                self.store(table)
+                self.load(data)
+                self.wait_until("korvaloBoxes.length > 0 && !Module._kvl_busy()", "the refusal")
+                messages = self.messages()
+                self.assertEqual(len(messages), 1, messages)
+                self.assertIn("„laden.ini“ wurde nicht geladen: ", messages[0])
+                self.assertIn(reason, messages[0])
+                self.assertEqual(self.stored(), table)
+
+
+class Levels(PageCase):
+    DROP = """
+        const file = new File([new Uint8Array(arguments[1])], arguments[0]);
+        const data = new DataTransfer();
+        data.items.add(file);
+        const screen = document.getElementById("screen");
+        for (const kind of ["dragover", "drop"]) {
+          screen.dispatchEvent(new DragEvent(kind, {dataTransfer: data, bubbles: true, cancelable: true}));
+        }"""
+
+    def give(self, how, name, data):
+        if how == "dropped":
+            self.browser.execute_script(self.DROP, name, list(data))
+            return
+        with tempfile.TemporaryDirectory() as tmp:
+            path = os.path.join(tmp, name)
+            with open(path, "wb") as f:
+                f.write(data)
+            self.browser.find_element(By.ID, "open-level").send_keys(path)
+            self.wait_until("korvalo.openedLevel", "the level to be read")
+
+    def test_an_opened_or_dropped_level_plays_as_korvalo2_t_file(self):
+        for how, level, name in (("opened", "lev4.kvl", "mein Level.kvl"),
+                                 ("dropped", "lev7.kvl", "gezogen.kvl")):
+            with self.subTest(how):
+                self.open_page()
+                self.give(how, name, level_bytes(level))
+                self.wait_until("korvalo.frames > 0", "the level's first frame")
+                self.assertEqual(self.browser.execute_script("return korvalo.openedLevel"),
+                                 "/opened/" + name)
+                page = page_pixels(self.browser, "korvalo.firstFrame")
+                outside = differences_outside_labels(
+                    page, desktop_first_frame(KVL, os.path.join(DATA, level)))
+                self.assertEqual(outside[:10], [], "%d pixels differ outside the labels" % len(outside))
+
+    def test_a_broken_level_gets_the_stop_message(self):
+        cases = [
+            ("opened", "a wall that is no number", {0: b"abc"}, "'abc' ist kein gültiger Integerwert."),
+            ("dropped", "a start that is no number", {96: b"31 9"}, "'31 9' ist kein gültiger Integerwert."),
+        ]
+        for how, what, changes, message in cases:
+            with self.subTest(what):
+                self.open_page()
+                self.answer_boxes()
+                self.give(how, "kaputt.kvl", level_bytes("lev1.kvl", changes))
+                self.wait_until("korvaloBoxes.length > 0 && !Module._kvl_busy()", "the stop message")
+                self.assertEqual(self.boxes(), ["message: " + message])
+
+
+class Bell(PageCase):
+    # "Datei" > "Neues Spiel" through the menu's own events, but from a script: a real click would
+    # let the page play sound.
+    NEW_GAME = """
+        const top = Array.from(document.querySelectorAll("#menubar button"))
+            .find((b) => b.textContent.trim() === "Datei");
+        top.dispatchEvent(new PointerEvent("pointerdown", {bubbles: true, cancelable: true}));
+        Array.from(document.querySelectorAll("ul.menu li .label"))
+            .find((l) => l.textContent === "Neues Spiel").parentElement.click();"""
+
+    # Chromium as it comes plays sound only after the player's first key or click.
+    def test_the_intro_waits_for_each_bell_and_never_hangs(self):
+        for what, key_first in (("no key pressed yet", False), ("after a key", True)):
+            with self.subTest(what):
+                self.open_page()
+                if key_first:
+                    screen = self.browser.find_element(By.ID, "screen")
+                    ActionChains(self.browser).send_keys_to_element(screen, "a").perform()
+                self.browser.execute_script("korvalo.start('');" + self.NEW_GAME)
+                # Nine rings of the bell, then level 1 with the smiley on it.
+                self.wait_until("Module.kvlSound && Module.kvlSound.waits.length >= 9", "nine rings")
+                self.wait_until("!Module._kvl_busy()", "the intro's end")
+                deadline = time.monotonic() + 10
+                while (0xB0, 0x70, 0x00) not in page_pixels(
+                        self.browser, "document.getElementById('screen').getContext('2d')"
+                        ".getImageData(0, 0, %d, %d)" % (WIDTH, HEIGHT)):
+                    self.assertLess(time.monotonic(), deadline, "the smiley after the intro")
+                    time.sleep(0.1)
+                waits = self.browser.execute_script("return Module.kvlSound.waits")
+                self.assertEqual(len(waits), 9)
+                state = self.browser.execute_script("return Module.kvlSound.context.state")
+                for wait in waits:
+                    self.assertEqual(wait["how"], "audio" if state == "running" else "silence")
+                    self.assertGreater(wait["length"], 300)
+                    self.assertGreaterEqual(wait["ms"], wait["length"], (state, waits))
+                    self.assertLess(wait["ms"], wait["length"] + 600)
+                self.assertEqual(state, "running" if key_first else "suspended")
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

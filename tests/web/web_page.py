@@ -1,0 +1,225 @@
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What the browser's tests share: the page's folder served on 127.0.0.1 and a headless Chromium."""
+import functools
+import http.server
+import os
+import subprocess
+import tempfile
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.options import Options
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".wasm": "application/wasm", ".js": "text/javascript"}
+
+    def log_message(self, *args):
+        pass
+
+
+def serve(folder):
+    """Serves `folder` on a free port of 127.0.0.1; gives the server and the page's base address."""
+    handler = functools.partial(QuietHandler, directory=folder)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server, "http://127.0.0.1:%d/" % server.server_address[1]
+
+
+def chromium(flags=(), prefs=None):
+    """Debian's Chromium, headless, at one device pixel per CSS pixel."""
+    options = Options()
+    options.binary_location = "/usr/bin/chromium"
+    for flag in ("--headless=new", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage",
+                 "--window-size=800,600", "--force-device-scale-factor=1", *flags):
+        options.add_argument(flag)
+    if prefs:
+        options.add_experimental_option("prefs", prefs)
+    browser = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+    browser.set_script_timeout(120)
+    return browser
+
+
+class PageTestCase(unittest.TestCase):
+    """The page's folder (the class's `folder`) served and one headless Chromium, for the class."""
+    folder = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server, cls.base = serve(cls.folder)
+        cls.browser = chromium()
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.shutdown()
+
+    def wait_for(self, what, probe, timeout=10):
+        """Polls `probe` until it gives something true, and gives that; fails after `timeout`."""
+        end = time.monotonic() + timeout
+        while True:
+            value = probe()
+            if value:
+                return value
+            if time.monotonic() > end:
+                self.fail("waited %g s for %s" % (timeout, what))
+            time.sleep(0.05)
+
+    def js(self, script, *args):
+        return self.browser.execute_script(script, *args)
+
+    def keys(self, *keys):
+        """Real key presses to whatever has the focus."""
+        ActionChains(self.browser).send_keys(*keys).perform()
+
+    def click(self, element):
+        """A real mouse click (pointer and mouse events) on an element."""
+        ActionChains(self.browser).move_to_element(element).click().perform()
+
+    def top_box(self):
+        """The box on top: its caption, text, buttons, the focused control and the edit's text
+        and selection; None when no box is open."""
+        return self.js("""
+            const open = document.querySelectorAll("dialog.box[open]");
+            if (!open.length) return null;
+            const box = open[open.length - 1];
+            const edit = box.querySelector("input");
+            const focus = document.activeElement;
+            return {caption: box.querySelector(".title").textContent,
+                    text: box.querySelector(".text, .prompt").firstChild.textContent,
+                    buttons: Array.from(box.querySelectorAll(".buttons button"), b => b.textContent),
+                    focused: focus === edit ? "edit" : focus.textContent,
+                    open: open.length,
+                    edit: edit ? [edit.value, edit.selectionStart, edit.selectionEnd] : null};""")
+
+    def wait_for_box(self, caption):
+        return self.wait_for("a box captioned %r" % caption,
+                             lambda: (lambda b: b if b and b["caption"] == caption else None)(self.top_box()))
+
+    def wait_for_no_box(self):
+        self.wait_for("every box to close", lambda: self.top_box() is None)
+
+    def answer_boxes(self, yes=True, name="incognito"):
+        """The game's boxes from now on answered through their own buttons as soon as they open,
+        and listed in korvaloBoxes: "message: TEXT" (also an error box), "question: TEXT" answered
+        "Ja" or "Nein" as `yes` says, "input: PROMPT" answered with `name`."""
+        self.js(ANSWER_BOXES, yes, name)
+
+    def menu_button(self, caption):
+        return self.browser.find_element(
+            "xpath", "//nav[@id='menubar']/button[normalize-space(.)='%s']" % caption)
+
+    def open_menu(self, caption):
+        self.click(self.menu_button(caption))
+        return self.wait_for("the menu %r to open" % caption,
+                             lambda: self.browser.find_elements("css selector", "ul.menu"))
+
+    def menu_rows(self, level=0):
+        """The entries of an open menu: caption (None for a separator), check mark, note, bold, hidden."""
+        return self.js("""
+            const list = document.querySelectorAll("ul.menu")[arguments[0]];
+            return Array.from(list.children, row => row.classList.contains("separator")
+                ? [null, "", "", false, row.hidden]
+                : [row.querySelector(".label").textContent, row.querySelector(".mark").textContent,
+                   row.querySelector(".note").textContent,
+                   row.querySelector(".label").classList.contains("bold"), row.hidden]);""", level)
+
+    def choose(self, top, *path):
+        """Chooses a menu item with the mouse, through its submenus."""
+        self.open_menu(top)
+        for level, caption in enumerate(path):
+            row = self.wait_for("the entry %r" % caption, lambda: self.js("""
+                const list = document.querySelectorAll("ul.menu")[arguments[0]];
+                return list && Array.from(list.children).find(
+                    row => row.querySelector(".label") && row.querySelector(".label").textContent === arguments[1]);""",
+                level, caption))
+            self.click(row)
+        self.wait_for("the menus to close", lambda: not self.browser.find_elements("css selector", "ul.menu"))
+
+
+# The page's own box dialogs (web/boxes.js) watched and answered with their buttons.
+ANSWER_BOXES = """
+    window.korvaloBoxes = [];
+    const yes = arguments[0], name = arguments[1];
+    if (window.korvaloAnswers) korvaloAnswers.disconnect();
+    function answer(box) {
+      if (box.dataset.answered) return;
+      const text = box.querySelector(".text, .prompt");
+      const buttons = Array.from(box.querySelectorAll(".buttons button"));
+      if (!text || !buttons.length) return;
+      box.dataset.answered = "yes";
+      const press = (label) => buttons.find((b) => b.textContent === label).click();
+      const edit = box.querySelector("input");
+      if (edit) {
+        korvaloBoxes.push("input: " + text.firstChild.textContent);
+        edit.value = name;
+        press("OK");
+      } else if (buttons.some((b) => b.textContent === "Ja")) {
+        korvaloBoxes.push("question: " + text.textContent);
+        press(yes ? "Ja" : "Nein");
+      } else {
+        korvaloBoxes.push("message: " + text.textContent);
+        press("OK");
+      }
+    }
+    const look = () => document.querySelectorAll("dialog.box[open]").forEach(answer);
+    window.korvaloAnswers = new MutationObserver(look);
+    korvaloAnswers.observe(document.body, {childList: true, subtree: true, attributes: true,
+                                           attributeFilter: ["open"]});
+    look();
+"""
+
+
+WIDTH, HEIGHT = 565, 434
+
+# The text labels that show in a level's first frame (window pixels: left, top, width, height):
+# their letters come from each host's own font rasteriser, so they are compared with a tolerance.
+STRIP_TOP = 359
+LABELS = [
+    (15, STRIP_TOP + 9, 63, 24),    # "Punkte"
+    (239, STRIP_TOP + 11, 59, 24),  # "Leben"
+    (401, STRIP_TOP + 12, 50, 24),  # "Level"
+    (456, STRIP_TOP + 24, 32, 13),
+    (16, STRIP_TOP + 56, 103, 16),  # "Beam-energie:"
+]
+
+
+def in_label(x, y):
+    return any(l <= x < l + w and t <= y < t + h for l, t, w, h in LABELS)
+
+
+def desktop_first_frame(kvl, level):
+    """The desktop's first frame of a level in test mode (kvl play to tick 0), as RGB rows."""
+    with tempfile.TemporaryDirectory() as tmp:
+        script = os.path.join(tmp, "none.keys")
+        png = os.path.join(tmp, "first.png")
+        with open(script, "w") as f:
+            f.write("# no keys\n")
+        # Stopped at tick 0 without a win: kvl play says so with exit status 3.
+        stopped = subprocess.run([kvl, "play", level, script, "--until-tick", "0", "--png", png],
+                                 stdout=subprocess.DEVNULL)
+        if stopped.returncode != 3:
+            raise AssertionError("kvl play --until-tick 0 exited with %d" % stopped.returncode)
+        raw = subprocess.run(["convert", png, "-depth", "8", "rgb:-"], check=True,
+                             stdout=subprocess.PIPE).stdout
+    return [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
+
+
+def page_pixels(browser, expression):
+    """RGB rows of an ImageData the page holds."""
+    data = browser.execute_script("const d = %s; return Array.from(d.data);" % expression)
+    return [(data[i], data[i + 1], data[i + 2]) for i in range(0, len(data), 4)]
+
+
+def differences_outside_labels(page, desktop):
+    """The pixels (x, y, page, desktop) in which two whole windows differ outside the labels."""
+    if len(page) != WIDTH * HEIGHT or len(desktop) != WIDTH * HEIGHT:
+        return [("size", len(page), len(desktop))]
+    return [(i % WIDTH, i // WIDTH, page[i], desktop[i]) for i in range(len(page))
+            if page[i] != desktop[i] and not in_label(i % WIDTH, i // WIDTH)]
