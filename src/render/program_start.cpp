@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QString>
@@ -62,20 +63,32 @@ class BoxAnswerer : public QObject {
       window->setProperty(kAnswered, false);
     } else if (window->isExposed() && !window->property(kAnswered).toBool()) {
       window->setProperty(kAnswered, true);
-      // Queued: the exposure paints and sends the frame before the key comes.
-      QTimer::singleShot(0, window, [box = QPointer<QWindow>(window)] {
+      // Queued: the exposure paints and sends the frame before the key comes. Pressed again
+      // while the box stays open, should a press go nowhere on a busy machine. The timer is the
+      // answerer's, not the box's: answering may delete the box mid-press.
+      auto* press = new QTimer(this);
+      QObject::connect(press, &QTimer::timeout, this, [press, box = QPointer<QWindow>(window)] {
+        if (box.isNull() || !box->isVisible()) {
+          press->deleteLater();
+          return;
+        }
+        press->setInterval(kPressAgainMs);
+        // A box opened over this one is answered first, as a player would.
+        if (QGuiApplication::modalWindow() != box) return;
         for (const QEvent::Type key : {QEvent::KeyPress, QEvent::KeyRelease}) {
           if (box.isNull()) return;
           QKeyEvent event(key, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
           QCoreApplication::sendEvent(box, &event);
         }
       });
+      press->start(0);
     }
     return false;
   }
 
  private:
   static constexpr const char* kAnswered = "korvaloBoxAnswered";
+  static constexpr int kPressAgainMs = 500;
 };
 
 }  // namespace

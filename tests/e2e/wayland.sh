@@ -64,6 +64,8 @@ run() {
   if [ "$status" != 0 ]; then
     echo "FAIL: $name ended with exit status $status"
     grep -v '^\[' "$work/$name.log" | tail -20
+    echo "its windows, from the protocol log:"
+    grep -E 'set_(title|app_id|parent)|xdg_toplevel@[0-9]+\.destroy' "$work/$name.log" | tail -10
     exit 1
   fi
 }
