@@ -21,7 +21,7 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 
-from web_page import (HEIGHT, WIDTH, PageTestCase, desktop_first_frame, differences_outside_labels,
+from web_page import (PageTestCase, desktop_first_frame, differences_outside_labels,
                       page_pixels)
 
 # The play tests' level maker: a row of dots, the trap on the player's row, the enemy caged.
@@ -46,11 +46,6 @@ class PageCase(PageTestCase):
 
     def page_pixels(self, expression):
         return page_pixels(self.browser, expression)
-
-    def screen_pixels(self):
-        return self.page_pixels("document.getElementById('screen').getContext('2d')"
-                                ".getImageData(0, 0, %d, %d)" % (WIDTH, HEIGHT))
-
 
     def canvas_colours(self, name, width, height):
         """The colours on one of the page's canvases, with how often each shows."""
