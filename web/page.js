@@ -44,16 +44,19 @@
   };
 
   // The part of a picture that changed, out of the whole picture in the game's memory: `heap`
-  // from byte `at` on holds rows of `rowWidth` pixels, four bytes each.
+  // from byte `at` on holds rows of `rowWidth` pixels, four bytes each. The canvas takes the part
+  // straight from there: a view on the game's memory, no copy, kept while the memory stays.
+  let whole = null;
   page.paintArea = function (where, heap, at, rowWidth, x, y, w, h) {
     const target = page.canvases[where];
     if (!target) return;
-    const area = new ImageData(w, h);
-    for (let row = 0; row < h; ++row) {
-      const from = at + ((y + row) * rowWidth + x) * 4;
-      area.data.set(heap.subarray(from, from + w * 4), row * w * 4);
+    const height = target.canvas.height;
+    if (!whole || whole.data.buffer !== heap.buffer || whole.data.byteOffset !== at ||
+        whole.width !== rowWidth || whole.height !== height) {
+      whole = new ImageData(new Uint8ClampedArray(heap.buffer, at, rowWidth * height * 4),
+                            rowWidth, height);
     }
-    target.putImageData(area, x, y);
+    target.putImageData(whole, 0, 0, x, y, w, h);
     if (where === "screen") page.frames++;
   };
 

@@ -3,6 +3,8 @@
 
 #include "paint/pixel_canvas.h"
 
+#include <algorithm>
+
 #include "game/form1.h"
 #include "led/led.h"
 #include "paint/figures.h"
@@ -20,15 +22,19 @@ bool LiesAboveSurface(const TControl& control) {
 }  // namespace
 
 PixelCanvas::PixelCanvas(TextPainter* text)
-    : text_(text), image_(kWindow.right, kWindow.bottom, kOpaque) {}
+    : text_(text), image_(kWindow.right, kWindow.bottom, kOpaque), changed_(kWindow) {}
 
 void PixelCanvas::FillRect(const Rect& r, TColor color) {
-  Fill(image_, AreaOf(r) & kWindow, ToArgb(color));
+  const Area area = AreaOf(r) & kWindow;
+  Fill(image_, area, ToArgb(color));
+  changed_.Mark(area);
   ++changes_;
 }
 
 void PixelCanvas::DrawFrame(ImageList list, int frame, int x, int y) {
-  DrawMasked(image_, x, y, art_.Frame(list, frame), kWindow);
+  const PixelImage& picture = art_.Frame(list, frame);
+  DrawMasked(image_, x, y, picture, kWindow);
+  changed_.Mark({x, y, x + picture.width, y + picture.height});
   ++changes_;
 }
 
@@ -41,12 +47,14 @@ void PixelCanvas::Repaint(const Area& area) {
       if (c->Visible()) PaintControl(image_, *c, clip);
     }
   }
+  changed_.Mark(clip);
   ++changes_;
 }
 
 void PixelCanvas::Refresh(const TControl& control) {
   if (!control.Visible()) return;
   if (LiesAboveSurface(control)) {
+    changed_.Mark(AreaOf(control.ClientBounds()));
     ++changes_;
     return;
   }
@@ -59,22 +67,46 @@ void PixelCanvas::RefreshWindow() {
 
 void PixelCanvas::ControlChanged(const TControl& control, const Rect& before) {
   ++changes_;
-  if (LiesAboveSurface(control)) return;
-  // A graphic control shows its change at once: where it was and where it is are repainted.
   const Area was = AreaOf(before), now = AreaOf(control.ClientBounds());
+  if (LiesAboveSurface(control)) {
+    changed_.Mark(was);
+    changed_.Mark(now);
+    return;
+  }
+  // A graphic control shows its change at once: where it was and where it is are repainted.
   Repaint(was);
   if (!(now == was)) Repaint(now);
 }
 
 void PixelCanvas::Compose(PixelImage& window) const {
   window = image_;
+  PaintWindowed(window, kWindow);
+}
+
+std::vector<Area> PixelCanvas::ComposeChanges(PixelImage& window) {
+  std::vector<Area> areas = changed_.Take();
+  if (window.width != image_.width || window.height != image_.height) {
+    Compose(window);
+    return {kWindow};
+  }
+  for (const Area& area : areas) {
+    for (int y = area.top; y < area.bottom; ++y) {
+      const Argb* from = &image_.At(area.left, y);
+      std::copy(from, from + area.Width(), &window.At(area.left, y));
+    }
+    PaintWindowed(window, area);
+  }
+  return areas;
+}
+
+void PixelCanvas::PaintWindowed(PixelImage& window, const Area& clip) const {
   if (form_ == nullptr) return;
   for (const TControl* windowed : form_->WindowedControls()) {
     if (!windowed->Visible()) continue;
-    PaintControl(window, *windowed, kWindow);
+    PaintControl(window, *windowed, clip);
     if (windowed != &form_->Panel1) continue;
     // The strip's own controls are painted on it and clipped by it.
-    const Area strip = AreaOf(windowed->ClientBounds()) & kWindow;
+    const Area strip = AreaOf(windowed->ClientBounds()) & clip;
     for (const TControl* c : form_->StripControls()) {
       if (c->Visible()) PaintControl(window, *c, strip);
     }

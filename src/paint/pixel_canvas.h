@@ -8,6 +8,7 @@
 
 #include "game/form_canvas.h"
 #include "paint/art.h"
+#include "paint/changed_areas.h"
 #include "paint/pixels.h"
 
 namespace korvalo {
@@ -39,6 +40,9 @@ class PixelCanvas : public FormCanvas {
 
   // The window as the player sees it: the surface, the windowed controls above it.
   void Compose(PixelImage& window) const;
+  // Brings a window composed by an earlier call up to date where anything changed since, and
+  // gives those areas; a window of another size is composed whole.
+  std::vector<Area> ComposeChanges(PixelImage& window);
   // The visible controls of a window beside the main one (the labels and digits of a dialog),
   // painted into `image` in their order with the main window's art and fonts.
   void PaintControls(PixelImage& image, const std::vector<const TControl*>& controls) const;
@@ -57,6 +61,8 @@ class PixelCanvas : public FormCanvas {
   // Black ground, then every visible graphic control that reaches into the area, in painting
   // order, clipped to it.
   void Repaint(const Area& area);
+  // The windowed controls, the strip's labels and digits on the strip, clipped to `clip`.
+  void PaintWindowed(PixelImage& window, const Area& clip) const;
   void PaintControl(PixelImage& image, const TControl& control, const Area& clip) const;
   void PaintLed(PixelImage& image, const TLED& led, const Area& clip) const;
   void PaintProgressBar(PixelImage& image, const TProgressBar& bar, const Area& clip) const;
@@ -66,6 +72,7 @@ class PixelCanvas : public FormCanvas {
   Art art_;
   PixelImage image_;
   unsigned long changes_ = 0;
+  ChangedAreas changed_;
 };
 
 }  // namespace korvalo

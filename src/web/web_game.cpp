@@ -91,8 +91,8 @@ bool WebGame::LoadHighScores(const std::string& fileName, const std::string& tex
 void WebGame::Present() {
   if (canvas_.Changes() == shown_) return;
   shown_ = canvas_.Changes();
-  canvas_.Compose(window_);
-  screen_.Show(window_);
+  const std::vector<Area> changed = canvas_.ComposeChanges(window_);
+  screen_.Show(window_, changed);
 }
 
 }  // namespace korvalo

@@ -6,6 +6,8 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
 
 #include "paint/pixel_canvas.h"
 
@@ -28,62 +30,62 @@ EM_JS(void, kvl_paint_area, (const char* where, const std::uint32_t* rgba, int w
 });
 // clang-format on
 
-// Rows of the window are sent to the page in bands of this height.
-constexpr int kBandRows = 16;
+// How many whole pictures were put on each canvas of the page.
+unsigned long& WholePictures(const std::string& where) {
+  static std::map<std::string, unsigned long> shown;
+  return shown[where];
+}
+
+constexpr std::uint32_t Rgba(Argb p) {
+  // Little-endian words: red in the lowest byte, alpha always full.
+  return 0xFF000000u | ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
+}
+
+// Converts the pixels of `area` in place in `rgba`, a buffer of the whole picture's size, and
+// gives the part of the area where they differ from what the buffer held: the game repaints
+// some controls every tick to the same pixels, which the page need not see again.
+Area ToRgba(const PixelImage& image, const Area& area, std::vector<std::uint32_t>& rgba) {
+  rgba.resize(image.pixels.size());
+  Area changed{area.right, area.bottom, area.left, area.top};
+  for (int y = area.top; y < area.bottom; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+    for (int x = area.left; x < area.right; ++x) {
+      const std::size_t i = row + static_cast<std::size_t>(x);
+      const std::uint32_t p = Rgba(image.pixels[i]);
+      if (p == rgba[i]) continue;
+      rgba[i] = p;
+      changed = {std::min(changed.left, x), std::min(changed.top, y),
+                 std::max(changed.right, x + 1), std::max(changed.bottom, y + 1)};
+    }
+  }
+  return changed;
+}
 
 }  // namespace
 
 void ToRgba(const PixelImage& image, std::vector<std::uint32_t>& rgba) {
-  rgba.resize(image.pixels.size());
-  for (std::size_t i = 0; i < rgba.size(); ++i) {
-    const Argb p = image.pixels[i];
-    // Little-endian words: red in the lowest byte, alpha always full.
-    rgba[i] = 0xFF000000u | ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
-  }
+  ToRgba(image, image.Bounds(), rgba);
 }
 
 void ShowPicture(const char* where, const PixelImage& image, std::vector<std::uint32_t>& rgba) {
   ToRgba(image, rgba);
   kvl_paint(where, rgba.data(), image.width, image.height);
+  ++WholePictures(where);
 }
 
-void ChangedPicture::Show(const PixelImage& image) {
-  ToRgba(image, rgba_);
-  if (onPage_.size() != rgba_.size()) {
-    kvl_paint(where_, rgba_.data(), image.width, image.height);
-    onPage_ = rgba_;
+void ChangedPicture::Show(const PixelImage& image, const std::vector<Area>& changed) {
+  if (rgba_.size() != image.pixels.size() || wholeShown_ != WholePictures(where_)) {
+    ShowPicture(where_, image, rgba_);
+    wholeShown_ = WholePictures(where_);
     return;
   }
-  const int width = image.width;
-  const auto at = [width](int row, int col) {
-    return static_cast<std::size_t>(row) * static_cast<std::size_t>(width) +
-           static_cast<std::size_t>(col);
-  };
-  for (int top = 0; top < image.height; top += kBandRows) {
-    const int bottom = std::min(image.height, top + kBandRows);
-    int left = width;
-    int right = 0;
-    for (int row = top; row < bottom; ++row) {
-      for (int col = 0; col < left; ++col) {
-        if (rgba_[at(row, col)] != onPage_[at(row, col)]) {
-          left = col;
-          break;
-        }
-      }
-      for (int col = width - 1; col >= std::max(left, right); --col) {
-        if (rgba_[at(row, col)] != onPage_[at(row, col)]) {
-          right = col + 1;
-          break;
-        }
-      }
-    }
-    if (left >= right) continue;
-    kvl_paint_area(where_, rgba_.data(), width, left, top, right - left, bottom - top);
-    for (int row = top; row < bottom; ++row) {
-      std::copy(rgba_.begin() + static_cast<std::ptrdiff_t>(at(row, left)),
-                rgba_.begin() + static_cast<std::ptrdiff_t>(at(row, right)),
-                onPage_.begin() + static_cast<std::ptrdiff_t>(at(row, left)));
-    }
+  for (const Area& area : changed) {
+    const Area on = area & image.Bounds();
+    if (on.Empty()) continue;
+    const Area differs = ToRgba(image, on, rgba_);
+    if (differs.Empty()) continue;
+    kvl_paint_area(where_, rgba_.data(), image.width, differs.left, differs.top, differs.Width(),
+                   differs.Height());
   }
 }
 

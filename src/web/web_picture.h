@@ -22,19 +22,19 @@ void ToRgba(const PixelImage& image, std::vector<std::uint32_t>& rgba);
 void ShowPicture(const char* where, const PixelImage& image, std::vector<std::uint32_t>& rgba);
 
 // A picture shown again and again on the same canvas (the main window after every batch of
-// events): after the first time only what changed goes to the page, in bands of rows, each band
-// as far as it changed. Copying the whole picture into the page costs more than all the rest of a
-// frame.
+// events): after the first time only the areas that changed go to the page. Copying the whole
+// picture into the page costs more than all the rest of a frame. When anything else was put on
+// the canvas meanwhile (a replay's end), the whole picture goes again.
 class ChangedPicture {
  public:
   explicit ChangedPicture(const char* where) : where_(where) {}
 
-  void Show(const PixelImage& image);
+  void Show(const PixelImage& image, const std::vector<Area>& changed);
 
  private:
   const char* where_;
-  std::vector<std::uint32_t> rgba_;
-  std::vector<std::uint32_t> onPage_;  // what the page's canvas shows
+  std::vector<std::uint32_t> rgba_;  // what the page's canvas shows
+  unsigned long wholeShown_ = 0;     // whole pictures on the canvas when this one showed
 };
 
 // The picture of a window beside the main one (the cheat console's labels, the final result's

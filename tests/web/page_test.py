@@ -136,9 +136,15 @@ class Page(PageCase):
                 if (wrong >= 0) presented.wrong.push(Math.floor(wrong / 4));
               });
             };""")
+        with open(os.path.join(DATA, "solutions", "lev1.keys")) as f:
+            script = f.read()
         for key in (Keys.ARROW_RIGHT, Keys.ARROW_DOWN, Keys.ARROW_LEFT, Keys.ARROW_UP):
             ActionChains(self.browser).send_keys(key).perform()
             time.sleep(0.6)
+            if key == Keys.ARROW_DOWN:
+                # A replay's end put on the canvas over the running game: the game's next frames
+                # must not build on it.
+                self.js("korvalo.replay('/data/lev1.kvl', arguments[0])", script)
         presented = self.browser.execute_script("return presented")
         self.assertGreater(presented["frames"], 5)
         self.assertEqual(presented["wrong"][:5], [], "first wrong pixel of each wrong frame")
