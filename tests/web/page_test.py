@@ -9,7 +9,8 @@ Compares the page's first frame of levels in test mode with the desktop's (kvl p
 steers the smiley with real key presses, and replays shipped solutions in the page against
 `kvl play --json`. Answers the game's boxes with Return and Escape, reads and uses the menus and
 the sizes of "Ansicht", works the cheat console and the high-score offer (also with a box on top
-of the console), and steers with the touch pad through real touch events.
+of the console), holds a key and a menu item back while the game waits for the high-score table,
+and steers with the touch pad through real touch events.
 """
 import json
 import os
