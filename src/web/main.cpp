@@ -68,13 +68,13 @@ std::string& ReplayJson() {
   return json;
 }
 
-// A command of the page for the running game; the screen shows what it changed.
+// A command of the page for the running game, now or after the game's sleep; the screen shows
+// what it changed.
 template <typename Command>
 void ForGame(Command command) {
   if (!Game()) return;
   WebGame& game = *Game();
-  game.Run([&game, &command] { command(game); });
-  game.Present();
+  game.Command([&game, command = std::move(command)] { command(game); });
 }
 
 // clang-format off
@@ -140,27 +140,28 @@ EMSCRIPTEN_KEEPALIVE const char* kvl_table_text() {
 }
 
 // Takes a Korvalo.ini the player loaded (its bytes as they are) as the high-score table; the page
-// learns through korvalo.tableLoaded whether it was taken (the game's box says why not).
+// learns through korvalo.tableLoaded whether it was taken (the game's box says why not). A running
+// game takes it as one of its commands, so it waits for the game's sleep as they do.
 EMSCRIPTEN_KEEPALIVE void kvl_load_table(const char* fileName, const char* bytes, int size) {
-  const std::string name(fileName);
-  const std::string text(bytes, static_cast<std::size_t>(size));
+  std::string name(fileName);
+  std::string text(bytes, static_cast<std::size_t>(size));
+  if (Game()) {
+    ForGame([name = std::move(name), text = std::move(text)](WebGame& game) {
+      kvl_table_loaded(game.LoadHighScores(name, text) ? 1 : 0);
+    });
+    return;
+  }
   ++Loading();
   struct Done {
     ~Done() { --Loading(); }
   } done;
-  bool taken = false;
-  if (Game()) {
-    taken = Game()->LoadHighScores(name, text);
-  } else {
-    korvalo::WebHost host;
-    korvalo::WebHighScoreStore store;
-    taken = korvalo::LoadHighScoreFile(store, host, name, text);
-  }
-  kvl_table_loaded(taken ? 1 : 0);
+  korvalo::WebHost host;
+  korvalo::WebHighScoreStore store;
+  kvl_table_loaded(korvalo::LoadHighScoreFile(store, host, name, text) ? 1 : 0);
 }
 
-// Whether the game is under way in a handler or a table is being loaded: the page then waits
-// before it starts or loads anything else.
+// Whether the game is under way in a handler, input waits for it, or a table is being loaded: the
+// page then waits before it starts or loads anything else.
 EMSCRIPTEN_KEEPALIVE int kvl_busy() {
   return Loading() > 0 || (Game() && Game()->Busy()) ? 1 : 0;
 }

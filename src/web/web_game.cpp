@@ -37,7 +37,7 @@ WebGame::WebGame(std::vector<std::string> args, std::string dataDir)
 }
 
 WebGame::~WebGame() {
-  if (pendingKeys_ != 0) ClearTimeout(pendingKeys_);
+  if (passing_ != 0) ClearTimeout(passing_);
 }
 
 void WebGame::HoldWhile(bool waiting) {
@@ -46,9 +46,7 @@ void WebGame::HoldWhile(bool waiting) {
     return;
   }
   timers_.Release();
-  if (!timers_.Held() && !heldKeys_.empty() && pendingKeys_ == 0) {
-    pendingKeys_ = SetTimeout(&PassHeldKeys, 0, this);
-  }
+  PassHeldInputSoon();
 }
 
 void WebGame::Run(const std::function<void()>& handler) {
@@ -67,21 +65,42 @@ void WebGame::Start() {
 }
 
 void WebGame::KeyDown(std::uint16_t key) {
-  if (timers_.Held()) {
-    heldKeys_.push_back(key);
+  Command([this, key] { form_.FormKeyDown(key); });
+}
+
+void WebGame::Command(std::function<void()> command) {
+  // Input that came before this one and still waits goes first.
+  if (timers_.Held() || !heldInput_.empty()) {
+    heldInput_.push_back(std::move(command));
+    PassHeldInputSoon();
     return;
   }
-  Run([this, key] { form_.FormKeyDown(key); });
+  Handle(command);
+}
+
+void WebGame::Handle(const std::function<void()>& input) {
+  Run(input);
   menu_.Sync();
   Present();
 }
 
-void WebGame::PassHeldKeys(void* self) {
+void WebGame::PassHeldInputSoon() {
+  if (!timers_.Held() && !heldInput_.empty() && passing_ == 0) {
+    passing_ = SetTimeout(&PassHeldInput, 0, this);
+  }
+}
+
+void WebGame::PassHeldInput(void* self) {
   auto& game = *static_cast<WebGame*>(self);
-  game.pendingKeys_ = 0;
-  std::vector<std::uint16_t> keys;
-  keys.swap(game.heldKeys_);
-  for (const std::uint16_t key : keys) game.KeyDown(key);
+  game.passing_ = 0;
+  while (!game.timers_.Held() && !game.heldInput_.empty()) {
+    const std::function<void()> input = std::move(game.heldInput_.front());
+    game.heldInput_.pop_front();
+    // Should this input leave the game waiting in a box, the rest does not wait behind it for
+    // ever: it follows in a moment.
+    game.PassHeldInputSoon();
+    game.Handle(input);
+  }
 }
 
 bool WebGame::LoadHighScores(const std::string& fileName, const std::string& text) {

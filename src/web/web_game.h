@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,17 +40,19 @@ class WebGame {
 
   void Start();
   void KeyDown(std::uint16_t key);
-  // Runs one of the page's commands for the game (a menu item, a window's button) as a handler
-  // of the game, which may wait inside for a box.
-  void Run(const std::function<void()>& handler);
+  // Runs one of the page's commands for the game (a menu item, a window's button, a table to
+  // load) as a handler of the game, which may wait inside for a box. While the game sleeps in the
+  // intro's bell or waits for the table's lock, the command waits too, with the keys, as the
+  // desktop's window takes no input then and works through it afterwards in order.
+  void Command(std::function<void()> command);
   // Takes the text of a Korvalo.ini as the high-score table, or tells the player why not.
   bool LoadHighScores(const std::string& fileName, const std::string& text);
   // Copies the window to the page's canvas when something changed since the last time.
   void Present();
 
-  // Whether one of the game's handlers is under way, asleep in a sound or a box: the game must
-  // not be ended then.
-  bool Busy() const { return running_ > 0; }
+  // Whether one of the game's handlers is under way, asleep in a sound or a box, or input waits
+  // for it: the game must not be ended then.
+  bool Busy() const { return running_ > 0 || !heldInput_.empty(); }
 
   const WebMenu& Menu() const { return menu_; }
   WebCheatConsole& Console() { return console_; }
@@ -76,11 +79,14 @@ class WebGame {
   ChangedPicture screen_{"screen"};
   unsigned long shown_ = ~0ul;
   int running_ = 0;
-  std::vector<std::uint16_t> heldKeys_;  // pressed while the game waited
-  long pendingKeys_ = 0;                 // the timeout that passes them on
+  std::deque<std::function<void()>> heldInput_;  // keys and commands that came while it slept
+  long passing_ = 0;                             // the timeout that passes them on
 
+  void Run(const std::function<void()>& handler);
+  void Handle(const std::function<void()>& input);
   void HoldWhile(bool waiting);
-  static void PassHeldKeys(void* self);
+  void PassHeldInputSoon();
+  static void PassHeldInput(void* self);
 };
 
 }  // namespace korvalo

@@ -9,7 +9,8 @@ Compares the page's first frame of levels in test mode with the desktop's (kvl p
 steers the smiley with real key presses, and replays shipped solutions in the page against
 `kvl play --json`. Answers the game's boxes with Return and Escape, reads and uses the menus and
 the sizes of "Ansicht", works the cheat console and the high-score offer (also with a box on top
-of the console), and steers with the touch pad through real touch events.
+of the console), holds a key and a menu item back while the game waits for the high-score table,
+and steers with the touch pad through real touch events.
 """
 import json
 import os
@@ -471,6 +472,50 @@ class FinalResult(PageCase):
         self.wait_for_no_box()
         self.assertEqual(self.high_score_places()[0], ["Siegerin", "1100"])
         self.assertIn("Siegerin}1100", self.js("return localStorage.getItem('Korvalo.ini')"))
+
+
+class Sleep(PageCase):
+    """While the game sleeps (here it waits for another tab's hold on the high-score table), the
+    player's keys and commands wait too, and come afterwards in the order they came."""
+    TABLE = "[2.0]\nHigh\\1=Anna}5\n"
+
+    def table_waited_for(self):
+        return self.browser.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.locks.query().then((locks) =>
+              done(locks.pending.some((l) => l.name === "Korvalo.ini")));""")
+
+    def test_a_key_and_a_menu_item_come_after_the_wait_in_their_order(self):
+        self.open("?T=lev1.kvl")
+        self.addCleanup(self.js, "localStorage.removeItem('Korvalo.ini')")
+        self.answer_boxes(yes=False)
+        start = self.wait_for("the smiley at its start", self.smiley_x)
+        self.keys(Keys.ARROW_RIGHT)
+        self.wait_for("the smiley to walk", lambda: (self.smiley_x() or 0) > start + 6)
+        # This tab holds the table as another one would; the table the player loads waits for it.
+        self.browser.execute_async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.locks.request("Korvalo.ini", () => new Promise((release) => {
+              window.releaseTable = release;
+              done(true);
+            }));""")
+        self.js("korvalo.loadTable('laden.ini', new TextEncoder().encode(arguments[0]))"
+                ".then((taken) => { window.tableTaken = taken; })", self.TABLE)
+        self.wait_for("the game to wait for the table", self.table_waited_for)
+        # P stops the game's timers, so the new game after it offers no high-score entry: chosen
+        # before P, or while the game waits, it would.
+        self.keys("p")
+        self.choose("Datei", "Neues Spiel")
+        self.assertEqual(self.js("return korvaloBoxes"), [])
+        self.assertGreater(self.smiley_x(), start + 6)
+        self.js("window.releaseTable()")
+        self.wait_for("the table to be taken", lambda: self.js("return window.tableTaken === true"))
+        self.wait_for("the input to be through", lambda: not self.js("return Module._kvl_busy()"))
+        self.assertEqual(self.js("return korvaloBoxes"), [])
+        self.wait_for("the new game's smiley at its start", lambda: self.smiley_x() == start)
+        # The new game runs: it came after P, which would have stopped it.
+        self.keys(Keys.ARROW_RIGHT)
+        self.wait_for("the smiley to walk again", lambda: (self.smiley_x() or 0) > start + 6)
 
 
 class Touch(PageCase):
