@@ -108,6 +108,27 @@
   window.Module = {
     print: function (text) { console.log(text); },
     printErr: function (text) { console.error(text); },
+    // The code the page began to compile before its scripts ran (index.html). A server that
+    // gives the file another type than application/wasm fails the streaming compile: then the
+    // bytes are compiled once they are all there.
+    instantiateWasm: function (imports, receive) {
+      const compiled = window.korvaloWasm || Promise.reject(new Error("not begun"));
+      compiled.catch(function () {
+        return fetch("korvalo2.wasm", {credentials: "same-origin"})
+          .then(function (response) {
+            if (!response.ok) throw new Error("korvalo2.wasm: " + response.status);
+            return response.arrayBuffer();
+          })
+          .then(function (bytes) { return WebAssembly.compile(bytes); });
+      }).then(function (module) {
+        return WebAssembly.instantiate(module, imports);
+      }).then(function (instance) {
+        receive(instance);
+      }, function (reason) {
+        console.error("Korvalo 2 could not be loaded: " + reason);
+      });
+      return {};
+    },
   };
   // Starts the game with the command line's arguments, one a line.
   page.start = function (args) {

@@ -12,18 +12,21 @@ the sizes of "Ansicht", works the cheat console and the high-score offer (also w
 of the console), holds a key and a menu item back while the game waits for the high-score table,
 and steers with the touch pad through real touch events.
 """
+import functools
+import http.server
 import json
 import os
 import subprocess
 import sys
+import threading
 import time
 import unittest
 
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 
-from web_page import (PageTestCase, desktop_first_frame, differences_outside_labels,
-                      page_pixels)
+from web_page import (PageTestCase, QuietHandler, desktop_first_frame,
+                      differences_outside_labels, page_pixels)
 
 # The play tests' level maker: a row of dots, the trap on the player's row, the enemy caged.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "lib"))
@@ -101,6 +104,23 @@ class Page(PageCase):
                 desktop = desktop_first_frame(KVL, os.path.join(DATA, "lev%d.kvl" % n))
                 outside = differences_outside_labels(page, desktop)
                 self.assertEqual(outside[:10], [], "%d pixels differ outside the labels" % len(outside))
+
+    def test_a_server_that_mistypes_the_webassembly_still_serves_the_game(self):
+        # Many servers do not know .wasm: the browser then refuses to compile the file as it
+        # arrives, and the page compiles it once it is all there.
+        class Mistyped(QuietHandler):
+            extensions_map = {**QuietHandler.extensions_map, ".wasm": "application/octet-stream"}
+
+        server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(Mistyped, directory=WEB))
+        threading.Thread(target=server.serve_forever, daemon=True).start()
+        try:
+            self.browser.get("http://127.0.0.1:%d/index.html?T=lev1.kvl" % server.server_address[1])
+            self.wait_for("the level's first frame", lambda: self.js(
+                "return window.korvalo && korvalo.frames > 0"))
+            self.assertIsNotNone(self.smiley_at())
+        finally:
+            server.shutdown()
 
     def test_keys_steer_the_smiley(self):
         for key, axis, sign in ((Keys.ARROW_RIGHT, 0, 1), (Keys.ARROW_DOWN, 1, 1),
