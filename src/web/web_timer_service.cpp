@@ -3,6 +3,7 @@
 
 #include "web/web_timer_service.h"
 
+#include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <algorithm>
@@ -11,6 +12,18 @@
 #include "web/web_timeout.h"
 
 namespace korvalo {
+
+namespace {
+
+// clang-format off
+// A wake-up that found nothing due, counted where the page's tests and measurements read it:
+// every one is a wasted task of the browser.
+EM_JS(void, kvl_idle_wake, (), {
+  if (window.korvalo) korvalo.idleWakes = (korvalo.idleWakes || 0) + 1;
+});
+// clang-format on
+
+}  // namespace
 
 WebTimerService::WebTimerService(DispatchFn dispatch, std::function<void()> afterWake)
     : dispatch_(std::move(dispatch)),
@@ -49,8 +62,11 @@ void WebTimerService::Arm() {
   armedFor_.reset();
   if (!next) return;
   armedFor_ = next;
+  // Whole milliseconds, rounded up: the browser cuts a fraction off the delay and would wake
+  // the game just before the instant, to find nothing due and wait once more, at least 4 ms,
+  // as the browser makes timeouts set from timeouts wait.
   const double wait =
-      std::max<double>(0, static_cast<double>(*next) - (emscripten_get_now() - start_));
+      std::ceil(std::max<double>(0, static_cast<double>(*next) - (emscripten_get_now() - start_)));
   timeout_ = SetTimeout(&WebTimerService::OnTimeout, wait, this);
 }
 
@@ -68,7 +84,10 @@ void WebTimerService::Wake() {
   // Armed again when the hold ends.
   if (Held()) return;
   // A timeout that comes a moment early fires nothing and is armed again for the rest.
-  WakeAt(Elapsed());
+  const std::int64_t now = Elapsed();
+  const std::optional<std::int64_t> due = NextDue();
+  if (!due || *due > now) kvl_idle_wake();
+  WakeAt(now);
   Arm();
   if (afterWake_) afterWake_();
 }

@@ -122,6 +122,18 @@ class Page(PageCase):
         finally:
             server.shutdown()
 
+    def test_each_wake_up_of_the_game_finds_a_timer_due(self):
+        # The browser runs a timeout a fraction of a millisecond early when its delay has one;
+        # the game then found nothing due and woke again 4 ms later, twice the tasks it needs.
+        self.open("?T=lev10.kvl")
+        self.js("""
+            window.wakes = 0;
+            const wake = Module._kvl_timeout;
+            Module._kvl_timeout = function () { wakes++; return wake.apply(this, arguments); };
+            korvalo.idleWakes = 0;""")
+        self.wait_for("40 wake-ups of the game", lambda: self.js("return wakes >= 40"))
+        self.assertEqual(self.js("return korvalo.idleWakes"), 0)
+
     def test_keys_steer_the_smiley(self):
         for key, axis, sign in ((Keys.ARROW_RIGHT, 0, 1), (Keys.ARROW_DOWN, 1, 1),
                                 (Keys.ARROW_LEFT, 0, -1), (Keys.ARROW_UP, 1, -1)):
