@@ -118,7 +118,7 @@ class Page(PageCase):
             self.browser.get("http://127.0.0.1:%d/index.html?T=lev1.kvl" % server.server_address[1])
             self.wait_for("the level's first frame", lambda: self.js(
                 "return window.korvalo && korvalo.frames > 0"))
-            self.assertIsNotNone(self.smiley_at())
+            self.wait_for("the smiley", self.smiley_at)
         finally:
             server.shutdown()
 
