@@ -59,9 +59,7 @@ void WebGame::Run(const std::function<void()>& handler) {
 }
 
 void WebGame::Start() {
-  Run([this] { form_.FormShow(); });
-  menu_.Sync();
-  Present();
+  Handle([this] { form_.FormShow(); });
 }
 
 void WebGame::KeyDown(std::uint16_t key) {

@@ -70,10 +70,14 @@ void ShowPicture(const char* where, const PixelImage& image, std::vector<std::ui
   ++WholePictures(where);
 }
 
+// The canvas's count is looked up once: it stays where it is in the map for good.
+ChangedPicture::ChangedPicture(const char* where)
+    : where_(where), wholeOnCanvas_(WholePictures(where)) {}
+
 void ChangedPicture::Show(const PixelImage& image, const std::vector<Area>& changed) {
-  if (rgba_.size() != image.pixels.size() || wholeShown_ != WholePictures(where_)) {
+  if (rgba_.size() != image.pixels.size() || wholeShown_ != wholeOnCanvas_) {
     ShowPicture(where_, image, rgba_);
-    wholeShown_ = WholePictures(where_);
+    wholeShown_ = wholeOnCanvas_;
     return;
   }
   for (const Area& area : changed) {

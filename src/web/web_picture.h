@@ -24,14 +24,15 @@ void ShowPicture(const char* where, const PixelImage& image, std::vector<std::ui
 // the canvas meanwhile (a replay's end), the whole picture goes again.
 class ChangedPicture {
  public:
-  explicit ChangedPicture(const char* where) : where_(where) {}
+  explicit ChangedPicture(const char* where);
 
   void Show(const PixelImage& image, const std::vector<Area>& changed);
 
  private:
   const char* where_;
-  std::vector<std::uint32_t> rgba_;  // what the page's canvas shows
-  unsigned long wholeShown_ = 0;     // whole pictures on the canvas when this one showed
+  const unsigned long& wholeOnCanvas_;  // whole pictures put on the canvas so far, by anyone
+  std::vector<std::uint32_t> rgba_;     // what the page's canvas shows
+  unsigned long wholeShown_ = 0;        // of them, when this one last showed
 };
 
 // The picture of a window beside the main one (the cheat console's labels, the final result's
