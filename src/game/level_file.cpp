@@ -4,8 +4,9 @@
 #include "game/level_file.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
+#include <memory>
 #include <system_error>
 
 namespace korvalo {
@@ -80,21 +81,23 @@ class LineSplitter {
 
 std::optional<std::vector<std::string>> ReadLevelFile(const std::string& path) {
   if (path.empty() || !Readable(path)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
+  // Plain C files rather than a stream: the browser's build then carries no stream library,
+  // which is most of its size.
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"),
+                                                           &std::fclose);
   if (!in) return std::nullopt;
 
   LineSplitter splitter;
   std::size_t budget = kLevelFileMaxBytes;
   char buffer[4096];
   while (splitter.Wants() && budget > 0) {
-    in.read(buffer, static_cast<std::streamsize>(std::min(sizeof buffer, budget)));
-    const auto got = static_cast<std::size_t>(in.gcount());
+    const std::size_t got = std::fread(buffer, 1, std::min(sizeof buffer, budget), in.get());
     if (got == 0) break;
     budget -= got;
     splitter.Feed(buffer, got);
   }
-  if (in.bad()) return std::nullopt;
-  const bool moreToCome = budget == 0 && in.peek() != std::char_traits<char>::eof();
+  if (std::ferror(in.get())) return std::nullopt;
+  const bool moreToCome = budget == 0 && std::fgetc(in.get()) != EOF;
   return splitter.Finish(moreToCome);
 }
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "platform/script_key_names.h"
 
@@ -16,8 +16,20 @@ namespace {
 
 constexpr const char* kShape = "expected a tick and a key, as in '12 Right'";
 
-std::string WithoutComment(const std::string& line) {
+std::string_view WithoutComment(std::string_view line) {
   return line.substr(0, line.find('#'));
+}
+
+// The words of a line, split at blanks and the other white space a stream skips.
+std::vector<std::string> WordsOf(std::string_view line) {
+  constexpr std::string_view kBlanks = " \t\n\v\f\r";
+  std::vector<std::string> words;
+  for (std::size_t at = line.find_first_not_of(kBlanks); at != std::string_view::npos;) {
+    const std::size_t end = std::min(line.find_first_of(kBlanks, at), line.size());
+    words.emplace_back(line.substr(at, end - at));
+    at = line.find_first_not_of(kBlanks, end);
+  }
+  return words;
 }
 
 std::int32_t TickOf(const std::string& text, int line) {
@@ -40,11 +52,13 @@ std::uint16_t KeyOf(const std::string& name, int line) {
 
 constexpr std::int64_t kLongestPhase = 30000;  // Timer5's interval
 
-TimerPhase PhaseOf(std::istringstream& fields, int line, const KeyScript& script) {
-  std::string timer, msText, extra;
-  if (!(fields >> timer >> msText) || (fields >> extra)) {
+// A "phase TIMER MS" line, its words.
+TimerPhase PhaseOf(const std::vector<std::string>& words, int line, const KeyScript& script) {
+  if (words.size() != 3) {
     throw KeyScriptError(line, "expected a timer and milliseconds, as in 'phase bi 370'");
   }
+  const std::string& timer = words[1];
+  const std::string& msText = words[2];
   const auto known = std::find(kPhasedTimers.begin(), kPhasedTimers.end(), timer);
   if (known == kPhasedTimers.end()) {
     throw KeyScriptError(line, "no phase for the timer '" + timer + "' (only bi and Timer5)");
@@ -67,19 +81,20 @@ TimerPhase PhaseOf(std::istringstream& fields, int line, const KeyScript& script
 
 }  // namespace
 
-KeyScript ParseKeyScript(std::istream& in) {
+KeyScript ParseKeyScript(std::string_view text) {
   KeyScript script;
-  std::string text;
-  for (int line = 1; std::getline(in, text); ++line) {
-    std::istringstream fields(WithoutComment(text));
-    std::string tickText, name, extra;
-    if (!(fields >> tickText)) continue;  // blank or only a comment
-    if (tickText == kPhaseWord) {
-      script.phases.push_back(PhaseOf(fields, line, script));
+  int line = 1;
+  for (std::size_t at = 0; at < text.size(); ++line) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    const std::vector<std::string> words = WordsOf(WithoutComment(text.substr(at, end - at)));
+    at = end + 1;
+    if (words.empty()) continue;  // blank or only a comment
+    if (words[0] == kPhaseWord) {
+      script.phases.push_back(PhaseOf(words, line, script));
       continue;
     }
-    if (!(fields >> name) || (fields >> extra)) throw KeyScriptError(line, kShape);
-    const ScriptedKey key{TickOf(tickText, line), KeyOf(name, line), line};
+    if (words.size() != 2) throw KeyScriptError(line, kShape);
+    const ScriptedKey key{TickOf(words[0], line), KeyOf(words[1], line), line};
     if (!script.keys.empty() && key.tick < script.keys.back().tick) {
       throw KeyScriptError(line, "tick " + std::to_string(key.tick) + " comes before tick " +
                                      std::to_string(script.keys.back().tick) + " of line " +
@@ -89,6 +104,11 @@ KeyScript ParseKeyScript(std::istream& in) {
     script.keys.push_back(key);
   }
   return script;
+}
+
+KeyScript ParseKeyScript(std::istream& in) {
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return ParseKeyScript(text);
 }
 
 KeyScript ReadKeyScript(const std::string& path) {

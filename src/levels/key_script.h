@@ -7,6 +7,7 @@
 #include <istream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace korvalo::levels {
@@ -52,6 +53,7 @@ inline constexpr std::int32_t kMaxScriptTick = 1'000'000;
 // Reads a key script: one "TICK KEY" a line ("12 Right", "40 PageUp", "95 P"), "#" starts a
 // comment, blank lines are fine, key names as the recorder writes them (letter case ignored);
 // "phase TIMER MS" lines as the recorder writes them, for `bi` and `Timer5`, 1 to 30000 ms.
+KeyScript ParseKeyScript(std::string_view text);
 KeyScript ParseKeyScript(std::istream& in);
 KeyScript ReadKeyScript(const std::string& path);
 

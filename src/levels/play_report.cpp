@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdio>
-#include <sstream>
 
 namespace korvalo::levels {
 
@@ -57,37 +56,40 @@ std::string EndName(PlayEnd end) {
 }
 
 std::string PlayResultJson(const PlayResult& r) {
-  std::ostringstream out;
-  out << "{\"won\":" << (r.end == PlayEnd::Won ? "true" : "false")
-      << ",\"ended\":" << Quoted(EndName(r.end)) << ",\"tick\":" << r.tick
-      << ",\"steps\":" << r.steps << ",\"lives\":" << r.lives << ",\"score\":" << r.score
-      << ",\"display_score\":" << r.displayScore << ",\"level\":" << r.level
-      << ",\"dots_left\":" << r.dotsLeft << ",\"player\":" << Json(r.player)
-      << ",\"enemies\":" << Json(r.enemies) << ",\"dots\":" << Json(r.dots);
-  out << ",\"crocodile\":" << Json(r.crocodile) << ",\"snake\":" << Json(r.snake)
-      << ",\"keys_played\":" << r.keysPlayed << ",\"keys_total\":" << r.keysTotal
-      << ",\"messages\":[";
-  for (std::size_t i = 0; i < r.messages.size(); ++i)
-    out << (i ? "," : "") << Quoted(r.messages[i]);
-  out << "]}";
-  return out.str();
+  using std::to_string;
+  std::string out = "{\"won\":";
+  out += r.end == PlayEnd::Won ? "true" : "false";
+  out += ",\"ended\":" + Quoted(EndName(r.end)) + ",\"tick\":" + to_string(r.tick);
+  out += ",\"steps\":" + to_string(r.steps) + ",\"lives\":" + to_string(r.lives);
+  out += ",\"score\":" + to_string(r.score) + ",\"display_score\":" + to_string(r.displayScore);
+  out += ",\"level\":" + to_string(r.level) + ",\"dots_left\":" + to_string(r.dotsLeft);
+  out += ",\"player\":" + Json(r.player) + ",\"enemies\":" + Json(r.enemies);
+  out += ",\"dots\":" + Json(r.dots) + ",\"crocodile\":" + Json(r.crocodile);
+  out += ",\"snake\":" + Json(r.snake) + ",\"keys_played\":" + to_string(r.keysPlayed);
+  out += ",\"keys_total\":" + to_string(r.keysTotal) + ",\"messages\":[";
+  for (std::size_t i = 0; i < r.messages.size(); ++i) {
+    out += (i ? "," : "") + Quoted(r.messages[i]);
+  }
+  return out + "]}";
 }
 
 std::string PlayResultText(const std::string& level, const PlayResult& r) {
-  std::ostringstream out;
-  out << level << ": " << (r.end == PlayEnd::UntilTick ? "ran until" : EndName(r.end) + " at")
-      << " tick " << r.tick << " (" << r.steps << " steps of the player)\n";
-  out << "lives " << r.lives << ", score " << r.score << " (the row shows " << r.displayScore
-      << "), level " << r.level << ", dots left " << r.dotsLeft << "\n";
-  out << "player " << Text(r.player);
+  using std::to_string;
+  std::string out = level + ": ";
+  out += r.end == PlayEnd::UntilTick ? "ran until" : EndName(r.end) + " at";
+  out += " tick " + to_string(r.tick) + " (" + to_string(r.steps) + " steps of the player)\n";
+  out += "lives " + to_string(r.lives) + ", score " + to_string(r.score) + " (the row shows " +
+         to_string(r.displayScore) + "), level " + to_string(r.level) + ", dots left " +
+         to_string(r.dotsLeft) + "\n";
+  out += "player " + Text(r.player);
   for (std::size_t i = 0; i < r.enemies.size(); ++i) {
-    out << ", enemy " << i + 1 << " " << Text(r.enemies[i]);
+    out += ", enemy " + to_string(i + 1) + " " + Text(r.enemies[i]);
   }
-  if (r.crocodile) out << ", crocodile " << Text(*r.crocodile);
-  if (r.snake) out << ", snake " << Text(*r.snake);
-  out << "\nkeys played " << r.keysPlayed << " of " << r.keysTotal << "\n";
-  for (const std::string& m : r.messages) out << "message: " << m << "\n";
-  return out.str();
+  if (r.crocodile) out += ", crocodile " + Text(*r.crocodile);
+  if (r.snake) out += ", snake " + Text(*r.snake);
+  out += "\nkeys played " + to_string(r.keysPlayed) + " of " + to_string(r.keysTotal) + "\n";
+  for (const std::string& m : r.messages) out += "message: " + m + "\n";
+  return out;
 }
 
 }  // namespace korvalo::levels

@@ -9,10 +9,11 @@
 #include <emscripten.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "levels/key_script.h"
@@ -93,9 +94,11 @@ extern "C" {
 // mode, "T\n/opened/mine.kvl" for a level the player opened), empty for a plain start.
 EMSCRIPTEN_KEEPALIVE void kvl_start(const char* args) {
   std::vector<std::string> list;
-  std::istringstream lines(args);
-  for (std::string line; std::getline(lines, line);) {
-    if (!line.empty()) list.push_back(line);
+  const std::string_view lines(args);
+  for (std::size_t at = 0; at < lines.size();) {
+    const std::size_t end = std::min(lines.find('\n', at), lines.size());
+    if (end > at) list.emplace_back(lines.substr(at, end - at));
+    at = end + 1;
   }
   PendingStart() = std::move(list);
   StartWhenIdle(nullptr);
@@ -172,8 +175,7 @@ EMSCRIPTEN_KEEPALIVE int kvl_busy() {
 EMSCRIPTEN_KEEPALIVE const char* kvl_replay(const char* level, const char* script) {
   namespace levels = korvalo::levels;
   try {
-    std::istringstream text(script);
-    const levels::KeyScript keys = levels::ParseKeyScript(text);
+    const levels::KeyScript keys = levels::ParseKeyScript(std::string_view(script));
     korvalo::PixelCanvas canvas;
     levels::ReplayGame game(level, &canvas, keys.phases);
     ReplayJson() = levels::PlayResultJson(levels::PlayScript(game, keys, std::nullopt));
