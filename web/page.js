@@ -144,7 +144,9 @@
     // The labels' typefaces first, so the first frame already shows them.
     const faces = ["19px 'Liberation Sans'", "bold 19px 'Liberation Sans'", "19px 'Liberation Serif'"];
     Promise.all(faces.map(function (face) { return document.fonts.load(face); }))
-      .catch(function () {})
+      .then(function (found) {
+        page.facesLoaded = found.every(function (list) { return list.length > 0; });
+      }, function () {})
       .then(function () { page.start(argumentsOf(query)); });
   };
 })();

@@ -25,7 +25,11 @@ EM_JS(void, kvl_paint, (const char* where, const std::uint32_t* rgba, int width,
 EM_JS(void, kvl_paint_area, (const char* where, const std::uint32_t* rgba, int width, int left,
                              int top, int w, int h), {
   if (window.korvalo && korvalo.paintArea) {
-    korvalo.paintArea(UTF8ToString(where), HEAPU8, rgba, width, left, top, w, h);
+    // A frame puts several areas on the same canvas: its name is read from memory once.
+    const names = Module.kvlCanvasNames || (Module.kvlCanvasNames = new Map());
+    let name = names.get(where);
+    if (name === undefined) names.set(where, name = UTF8ToString(where));
+    korvalo.paintArea(name, HEAPU8, rgba, width, left, top, w, h);
   }
 });
 // clang-format on

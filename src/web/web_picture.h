@@ -24,6 +24,8 @@ void ShowPicture(const char* where, const PixelImage& image, std::vector<std::ui
 // the canvas meanwhile (a replay's end), the whole picture goes again.
 class ChangedPicture {
  public:
+  // `where` is a name that lasts as long as the program (a literal): the page keeps it by its
+  // address.
   explicit ChangedPicture(const char* where);
 
   void Show(const PixelImage& image, const std::vector<Area>& changed);

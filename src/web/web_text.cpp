@@ -5,59 +5,45 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
+
 namespace korvalo {
 
 namespace {
 
 // clang-format off
-EM_JS(void, kvl_paint_text, (Argb* pixels, int width, int left, int top, int w, int h,
-                             int clipLeft, int clipTop, int clipRight, int clipBottom,
-                             const char* family, int size, int bold, int align, int centred,
-                             Argb colour, const char* text), {
-  if (w <= 0 || h <= 0) return;
-  // The strip's labels are painted into every frame: each text is drawn by the browser once, and
-  // its pixels are kept.
+// Draws `text` in white into a box of `w` x `h` pixels, aligned as asked, and puts the box's
+// pixels (red, green, blue, alpha) into `rgba`. Gives 1 when the face was there to draw with.
+EM_JS(int, kvl_draw_text, (const char* faceText, int w, int h, int align, int centred,
+                           const char* text, std::uint8_t* rgba), {
+  const face = UTF8ToString(faceText);
   const caption = UTF8ToString(text);
-  const face = (bold ? "bold " : "") + size + "px " + UTF8ToString(family);
-  const key = [face, align, centred, w, h, caption].join("\u0000");
-  const masks = Module.kvlTextMasks || (Module.kvlTextMasks = new Map());
-  let mask = masks.get(key);
-  if (!mask) {
-    const canvas = Module.kvlTextCanvas || (Module.kvlTextCanvas = document.createElement("canvas"));
-    canvas.width = w;
-    canvas.height = h;
-    const g = canvas.getContext("2d", {willReadFrequently: true});
-    g.clearRect(0, 0, w, h);
-    g.font = face;
-    g.fillStyle = "#fff";
-    const metrics = g.measureText(caption);
-    let x = 0;
-    if (align === 1) x = Math.floor((w - metrics.width) / 2);
-    if (align === 2) x = w - Math.ceil(metrics.width);
-    let y = 0;
-    g.textBaseline = "top";
-    if (centred) {
-      g.textBaseline = "middle";
-      y = Math.floor(h / 2);
-    }
-    g.fillText(caption, x, y);
-    const data = g.getImageData(0, 0, w, h).data;
-    mask = new Uint8Array(w * h);
-    for (let i = 0; i < mask.length; ++i) mask[i] = data[i * 4 + 3] >= 128 ? 1 : 0;
-    // Kept only once the typeface has come: until then the browser draws with a stand-in.
-    if (document.fonts.check(face, caption)) {
-      // A player's names in the high-score view change now and then; the cache stays small.
-      if (masks.size > 256) masks.clear();
-      masks.set(key, mask);
-    }
+  const canvas = Module.kvlTextCanvas || (Module.kvlTextCanvas = document.createElement("canvas"));
+  if (canvas.width !== w) canvas.width = w;
+  if (canvas.height !== h) canvas.height = h;
+  const g = canvas.getContext("2d", {willReadFrequently: true});
+  g.clearRect(0, 0, w, h);
+  g.font = face;
+  g.fillStyle = "#fff";
+  let x = 0;
+  if (align !== 0) {
+    const width = g.measureText(caption).width;
+    x = align === 1 ? Math.floor((w - width) / 2) : w - Math.ceil(width);
   }
-  const heap = HEAPU32;
-  const base = pixels >> 2;
-  for (let row = Math.max(top, clipTop); row < Math.min(top + h, clipBottom); ++row) {
-    for (let col = Math.max(left, clipLeft); col < Math.min(left + w, clipRight); ++col) {
-      if (mask[(row - top) * w + (col - left)]) heap[base + row * width + col] = colour;
-    }
+  let y = 0;
+  g.textBaseline = "top";
+  if (centred) {
+    g.textBaseline = "middle";
+    y = Math.floor(h / 2);
   }
+  g.fillText(caption, x, y);
+  HEAPU8.set(g.getImageData(0, 0, w, h).data, rgba);
+  // The page says when its typefaces have all come. Without that word each face is asked for
+  // until it has come: asking costs milliseconds a face on a first visit, and a face stays.
+  if (window.korvalo && korvalo.facesLoaded) return 1;
+  const came = Module.kvlFacesCome || (Module.kvlFacesCome = new Set());
+  if (!came.has(face) && document.fonts.check(face, caption)) came.add(face);
+  return came.has(face) ? 1 : 0;
 });
 // clang-format on
 
@@ -85,17 +71,53 @@ int AlignOf(TAlignment alignment) {
   return 0;
 }
 
+// A player's names in the high-score view change now and then: the kept masks stay few.
+constexpr std::size_t kMostMasksKept = 256;
+
 }  // namespace
+
+const WebTextPainter::Mask& WebTextPainter::MaskOf(const std::string& face, int width, int height,
+                                                   int align, bool centred,
+                                                   const std::string& text) {
+  std::string key = face;
+  for (const int part : {width, height, align, centred ? 1 : 0}) {
+    key += '\0';
+    key += std::to_string(part);
+  }
+  key += '\0';
+  key += text;
+  if (const auto kept = masks_.find(key); kept != masks_.end()) return kept->second;
+
+  const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  rgba_.resize(pixels * 4);
+  const bool faceCame = kvl_draw_text(face.c_str(), width, height, align, centred ? 1 : 0,
+                                      text.c_str(), rgba_.data()) != 0;
+  drawn_.resize(pixels);
+  for (std::size_t i = 0; i < pixels; ++i) drawn_[i] = rgba_[i * 4 + 3] >= 128 ? 1 : 0;
+  if (!faceCame) return drawn_;
+  if (masks_.size() >= kMostMasksKept) masks_.clear();
+  return masks_.emplace(std::move(key), drawn_).first->second;
+}
 
 void WebTextPainter::PaintText(PixelImage& image, const Area& at, const Area& clip,
                                const TFont& font, TAlignment alignment, bool centredVertically,
                                const std::string& text) {
-  const Area on = clip & image.Bounds();
+  const Area on = clip & image.Bounds() & at;
   if (on.Empty()) return;
-  kvl_paint_text(image.pixels.data(), image.width, at.left, at.top, at.Width(), at.Height(),
-                 on.left, on.top, on.right, on.bottom, FamilyOf(font.face), font.pixelHeight,
-                 font.bold ? 1 : 0, AlignOf(alignment), centredVertically ? 1 : 0,
-                 ToArgb(font.color), text.c_str());
+  const std::string face = std::string(font.bold ? "bold " : "") +
+                           std::to_string(font.pixelHeight) + "px " + FamilyOf(font.face);
+  const int width = at.Width();
+  const Mask& mask = MaskOf(face, width, at.Height(), AlignOf(alignment), centredVertically, text);
+  const Argb colour = ToArgb(font.color);
+  for (int y = on.top; y < on.bottom; ++y) {
+    const std::uint8_t* covered =
+        mask.data() + static_cast<std::size_t>(y - at.top) * static_cast<std::size_t>(width);
+    Argb* row =
+        image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+    for (int x = on.left; x < on.right; ++x) {
+      if (covered[x - at.left]) row[x] = colour;
+    }
+  }
 }
 
 }  // namespace korvalo
