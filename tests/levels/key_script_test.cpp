@@ -49,6 +49,18 @@ TEST(KeyScript, ReadsKeysTicksAndLinesPastCommentsAndBlankLines) {
   EXPECT_EQ(Parse("# nothing\n").LastTick(), 0);
 }
 
+TEST(KeyScript, ReadsWindowsLineEndsAndALastLineWithoutOne) {
+  for (const std::string text :
+       {"0 Right\r\nphase bi 370\r\n\r\n3 Up\r\n", "0 Right\nphase bi 370\n\n3 Up"}) {
+    const KeyScript script = ParseKeyScript(std::string_view(text));
+    ASSERT_EQ(script.keys.size(), 2u) << text;
+    EXPECT_EQ(script.keys[1].key, VK_UP) << text;
+    EXPECT_EQ(script.keys[1].line, 4) << text;
+    ASSERT_EQ(script.phases.size(), 1u) << text;
+    EXPECT_EQ(script.phases[0].ms, 370) << text;
+  }
+}
+
 TEST(KeyScript, BadLinesNameTheirLineAndWhatIsWrong) {
   const struct {
     std::string text;
