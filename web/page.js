@@ -25,7 +25,9 @@
   page.paint = function (where, rgba, w, h) {
     const target = page.canvases[where];
     if (!target) return;
-    const picture = new ImageData(new Uint8ClampedArray(rgba), w, h);
+    // A copy of the bytes as they are: made from the memory itself, not element by element.
+    const bytes = new Uint8ClampedArray(rgba.buffer.slice(rgba.byteOffset, rgba.byteOffset + rgba.byteLength));
+    const picture = new ImageData(bytes, w, h);
     target.putImageData(picture, 0, 0);
     if (where === "screen" && page.frames++ === 0) page.firstFrame = picture;
   };

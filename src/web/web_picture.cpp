@@ -69,7 +69,9 @@ Area ToRgba(const PixelImage& image, const Area& area, std::vector<std::uint32_t
 }  // namespace
 
 void ShowPicture(const char* where, const PixelImage& image, std::vector<std::uint32_t>& rgba) {
-  ToRgba(image, image.Bounds(), rgba);
+  // A whole picture goes whatever the buffer held: converted straight, without comparing.
+  rgba.resize(image.pixels.size());
+  std::transform(image.pixels.begin(), image.pixels.end(), rgba.begin(), Rgba);
   kvl_paint(where, rgba.data(), image.width, image.height);
   ++WholePictures(where);
 }
