@@ -22,11 +22,15 @@ bool LiesAboveSurface(const TControl& control) {
 }  // namespace
 
 PixelCanvas::PixelCanvas(TextPainter* text)
-    : text_(text), image_(kWindow.right, kWindow.bottom, kOpaque), changed_(kWindow) {}
+    : text_(text),
+      image_(kWindow.right, kWindow.bottom, kOpaque),
+      changed_(kWindow),
+      damage_(kWindow) {}
 
 void PixelCanvas::FillRect(const Rect& r, TColor color) {
   const Area area = AreaOf(r) & kWindow;
   Fill(image_, area, ToArgb(color));
+  damage_.Mark(area);
   changed_.Mark(area);
   ++changes_;
 }
@@ -34,7 +38,9 @@ void PixelCanvas::FillRect(const Rect& r, TColor color) {
 void PixelCanvas::DrawFrame(ImageList list, int frame, int x, int y) {
   const PixelImage& picture = art_.Frame(list, frame);
   DrawMasked(image_, x, y, picture, kWindow);
-  changed_.Mark({x, y, x + picture.width, y + picture.height});
+  const Area drawn = Area{x, y, x + picture.width, y + picture.height} & kWindow;
+  damage_.Mark(drawn);
+  changed_.Mark(drawn);
   ++changes_;
 }
 
@@ -47,6 +53,7 @@ void PixelCanvas::Repaint(const Area& area) {
       if (c->Visible()) PaintControl(image_, *c, clip);
     }
   }
+  damage_.Repaired(clip);
   changed_.Mark(clip);
   ++changes_;
 }
@@ -58,7 +65,11 @@ void PixelCanvas::Refresh(const TControl& control) {
     ++changes_;
     return;
   }
-  Repaint(AreaOf(control.ClientBounds()));
+  // Only what sprites and fills have drawn over since the last repaint can differ from what the
+  // controls paint; the rest already looks as a repaint would leave it. Enemies mend the walls
+  // they touch on every step, and the traps are refreshed as they flash.
+  const Area damage = damage_.DamageWithin(AreaOf(control.ClientBounds()) & kWindow);
+  if (!damage.Empty()) Repaint(damage);
 }
 
 void PixelCanvas::RefreshWindow() {
@@ -66,6 +77,8 @@ void PixelCanvas::RefreshWindow() {
 }
 
 void PixelCanvas::ControlChanged(const TControl& control, const Rect& before) {
+  // A digit redrawn into the pixels it already had need not be shown again.
+  if (shownLeds_.LookAsShown(control, before)) return;
   ++changes_;
   const Area was = AreaOf(before), now = AreaOf(control.ClientBounds());
   if (LiesAboveSurface(control)) {

@@ -9,7 +9,9 @@
 #include "game/form_canvas.h"
 #include "paint/art.h"
 #include "paint/changed_areas.h"
+#include "paint/damage_grid.h"
 #include "paint/pixels.h"
+#include "paint/shown_leds.h"
 
 namespace korvalo {
 
@@ -33,7 +35,11 @@ class PixelCanvas : public FormCanvas {
  public:
   explicit PixelCanvas(TextPainter* text = nullptr);
 
-  void Attach(const TForm1& form) override { form_ = &form; }
+  void Attach(const TForm1& form) override {
+    form_ = &form;
+    damage_.MarkAll();
+    shownLeds_.Clear();
+  }
 
   const PixelImage& Image() const { return image_; }
   const Art& Pictures() const { return art_; }
@@ -73,6 +79,8 @@ class PixelCanvas : public FormCanvas {
   PixelImage image_;
   unsigned long changes_ = 0;
   ChangedAreas changed_;
+  DamageGrid damage_;
+  ShownLeds shownLeds_;
 };
 
 }  // namespace korvalo

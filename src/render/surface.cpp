@@ -57,7 +57,19 @@ QColor ToQColor(TColor color) {
   return QColor(RedOf(color), GreenOf(color), BlueOf(color));
 }
 
-Surface::Surface() : image_(kWindow.size(), QImage::Format_RGB32), damage_(kWindow) {
+namespace {
+
+Area ToArea(const QRect& r) {
+  return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+QRect ToQRect(const Area& a) {
+  return {a.left, a.top, a.Width(), a.Height()};
+}
+
+}  // namespace
+
+Surface::Surface() : image_(kWindow.size(), QImage::Format_RGB32), damage_(ToArea(kWindow)) {
   image_.fill(Qt::black);
   for (ImageList list : {ImageList::Figures, ImageList::Crocodile, ImageList::Snake}) {
     for (int frame = 0; frame < SpriteSheets::FrameCount(list); ++frame) {
@@ -82,7 +94,7 @@ void Surface::FillRect(const Rect& r, TColor color) {
   const QRect area = ToQRect(r) & kWindow;
   if (area.isEmpty()) return;
   FillOpaque(image_, area, ToQColor(color).rgb());
-  damage_.Mark(area);
+  damage_.Mark(ToArea(area));
   Dirty(area);
 }
 
@@ -97,7 +109,7 @@ void Surface::DrawFrame(ImageList list, int frame, int x, int y) {
     QPainter p(&image_);
     p.drawImage(at, sprite);
   }
-  damage_.Mark(area);
+  damage_.Mark(ToArea(area));
   Dirty(area);
 }
 
@@ -137,7 +149,7 @@ void Surface::Repaint(const QRect& area) {
     if (!covered) p.fillRect(clipped, Qt::black);
     for (const TControl* c : inArea) PaintControl(p, *c, sprites_);
   }
-  damage_.Repaired(clipped);
+  damage_.Repaired(ToArea(clipped));
   Dirty(clipped);
 }
 
@@ -150,7 +162,8 @@ void Surface::Refresh(const TControl& control) {
   // Only what sprites and fills have drawn over since the last repaint can differ from what the
   // controls paint; the rest already looks as a repaint would leave it. Enemies mend the walls
   // they touch on every step, so this spares most of the work.
-  const QRect damage = damage_.DamageWithin(ToQRect(control.ClientBounds()) & kWindow);
+  const QRect damage =
+      ToQRect(damage_.DamageWithin(ToArea(ToQRect(control.ClientBounds()) & kWindow)));
   if (!damage.isEmpty()) Repaint(damage);
 }
 
@@ -159,21 +172,11 @@ void Surface::RefreshWindow() {
   Dirty(kWindow);
 }
 
-bool Surface::LedLooksAsShown(const TControl& control, const Rect& before) {
-  if (control.Kind() != ControlKind::Led) return false;
-  const auto& led = static_cast<const TLED&>(control);
-  const ShownLed now{led.PixelsRevision(), led.Visible(), led.ClientBounds()};
-  auto [it, isNew] = shownLeds_.try_emplace(&control, now);
-  const bool same = !isNew && it->second == now && before == now.bounds;
-  it->second = now;
-  return same;
-}
-
 void Surface::ControlChanged(const TControl& control, const Rect& before) {
   const QRect was = ToQRect(before);
   const QRect now = ToQRect(control.ClientBounds());
   // A digit redrawn into the pixels it already had need not be shown again.
-  if (LedLooksAsShown(control, before)) return;
+  if (shownLeds_.LookAsShown(control, before)) return;
   // Windowed controls and those of the strip lie above the surface: only the screen changes.
   if (IsWindowed(control.Kind()) || control.Parent() != nullptr) {
     Dirty(was);

@@ -7,11 +7,11 @@
 #include <QRect>
 #include <array>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "game/form_canvas.h"
-#include "render/damage_grid.h"
+#include "paint/damage_grid.h"
+#include "paint/shown_leds.h"
 #include "render/sprite_sheets.h"
 
 namespace korvalo {
@@ -28,7 +28,7 @@ class Surface : public FormCanvas {
   void Attach(const TForm1& form) override {
     form_ = &form;
     damage_.MarkAll();
-    shownLeds_.clear();
+    shownLeds_.Clear();
   }
 
   const QImage& Image() const { return image_; }
@@ -53,22 +53,12 @@ class Surface : public FormCanvas {
   void Dirty(const QRect& area);
   // Frames copied straight, without a painter (all of them, unless the art gains soft edges).
   bool IsHardEdged(ImageList list, int frame) const;
-  // Whether a digit's change notice leaves it looking as it was last shown (and notes the look).
-  bool LedLooksAsShown(const TControl& control, const Rect& before);
-
-  struct ShownLed {
-    std::uint64_t revision;
-    bool visible;
-    Rect bounds;
-    bool operator==(const ShownLed&) const = default;
-  };
-
   const TForm1* form_ = nullptr;
   QImage image_;
   SpriteSheets sprites_;
   DamageGrid damage_;
   std::array<std::array<bool, 3>, 4> hardEdged_{};  // by list, then frame
-  std::unordered_map<const TControl*, ShownLed> shownLeds_;
+  ShownLeds shownLeds_;
   std::vector<const TControl*> inAreaScratch_;
 };
 

@@ -146,7 +146,7 @@ TEST(StraightPainting, UndamagedPartsAlwaysLookAsTheControlsPaintThem) {
         const auto* painted = reinterpret_cast<const QRgb*>(fresh.Image().constScanLine(y));
         for (int x = 0; x < now.width(); ++x) {
           if (shown[x] == painted[x]) continue;
-          if (surface.Damage().Damaged({x, y})) {
+          if (surface.Damage().Damaged(x, y)) {
             ++damagedSeen;
           } else {
             ++wrong;

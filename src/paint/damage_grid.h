@@ -3,9 +3,10 @@
 
 #pragma once
 
-#include <QRect>
 #include <cstdint>
 #include <vector>
+
+#include "paint/pixels.h"
 
 namespace korvalo {
 
@@ -15,25 +16,25 @@ namespace korvalo {
 // controls paint it.
 class DamageGrid {
  public:
-  explicit DamageGrid(QRect window);
+  explicit DamageGrid(Area window);
 
   void MarkAll();
-  void Mark(const QRect& area);
-  // The smallest rectangle inside `area` that holds every damaged pixel of it; empty when the
-  // whole area is as the controls paint it.
-  QRect DamageWithin(const QRect& area) const;
+  void Mark(const Area& area);
+  // The smallest area inside `area` that holds every damaged pixel of it; empty when the whole
+  // area is as the controls paint it.
+  Area DamageWithin(const Area& area) const;
   // The area has just been painted from the controls: the tiles that lie wholly in it are clean.
-  void Repaired(const QRect& area);
+  void Repaired(const Area& area);
   // Whether the pixel may differ from what the controls paint there.
-  bool Damaged(QPoint pixel) const;
+  bool Damaged(int x, int y) const;
 
  private:
   static constexpr int kTile = 8;
   struct TileSpan {
     int left, top, right, bottom;  // inclusive; empty when right < left or bottom < top
   };
-  TileSpan Touching(const QRect& area) const;
-  TileSpan WhollyIn(const QRect& area) const;
+  TileSpan Touching(const Area& area) const;
+  TileSpan WhollyIn(const Area& area) const;
   std::uint8_t& At(int column, int row) {
     return damaged_[static_cast<std::size_t>(row * columns_ + column)];
   }
@@ -41,7 +42,7 @@ class DamageGrid {
     return damaged_[static_cast<std::size_t>(row * columns_ + column)] != 0;
   }
 
-  QRect window_;
+  Area window_;
   int columns_;
   int rows_;
   std::vector<std::uint8_t> damaged_;
