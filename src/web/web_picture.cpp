@@ -98,9 +98,10 @@ void ChangedPicture::Show(const PixelImage& image, const std::vector<Area>& chan
 
 ControlsPicture::ControlsPicture(const PixelCanvas& painter, const char* where, int width,
                                  int height)
-    : painter_(painter), where_(where), image_(width, height, kOpaque) {}
+    : painter_(painter), where_(where), width_(width), height_(height) {}
 
 void ControlsPicture::Show(const std::vector<const TControl*>& controls) {
+  if (image_.Empty()) image_ = PixelImage(width_, height_, kOpaque);
   Fill(image_, image_.Bounds(), kOpaque);
   painter_.PaintControls(image_, controls);
   ShowPicture(where_, image_, rgba_);

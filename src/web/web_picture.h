@@ -49,7 +49,8 @@ class ControlsPicture {
  private:
   const PixelCanvas& painter_;
   const char* where_;
-  PixelImage image_;
+  int width_, height_;
+  PixelImage image_;  // made when the window is first shown: most games never show it
   std::vector<std::uint32_t> rgba_;
 };
 

@@ -19,8 +19,10 @@ EM_JS(int, kvl_draw_text, (const char* faceText, int w, int h, int align, int ce
   const face = UTF8ToString(faceText);
   const caption = UTF8ToString(text);
   const canvas = Module.kvlTextCanvas || (Module.kvlTextCanvas = document.createElement("canvas"));
-  if (canvas.width !== w) canvas.width = w;
-  if (canvas.height !== h) canvas.height = h;
+  // The canvas only grows: a change of its size makes the browser set it up anew. Only the box's
+  // corner of it is cleared, drawn into and read.
+  if (canvas.width < w) canvas.width = w;
+  if (canvas.height < h) canvas.height = h;
   const g = canvas.getContext("2d", {willReadFrequently: true});
   g.clearRect(0, 0, w, h);
   g.font = face;
