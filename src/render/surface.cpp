@@ -162,8 +162,7 @@ void Surface::Refresh(const TControl& control) {
   // Only what sprites and fills have drawn over since the last repaint can differ from what the
   // controls paint; the rest already looks as a repaint would leave it. Enemies mend the walls
   // they touch on every step, so this spares most of the work.
-  const QRect damage =
-      ToQRect(damage_.DamageWithin(ToArea(ToQRect(control.ClientBounds()) & kWindow)));
+  const QRect damage = ToQRect(damage_.DamageWithin(AreaOf(control.ClientBounds())));
   if (!damage.isEmpty()) Repaint(damage);
 }
 

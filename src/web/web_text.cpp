@@ -78,22 +78,17 @@ constexpr std::size_t kMostMasksKept = 256;
 
 }  // namespace
 
-const WebTextPainter::Mask& WebTextPainter::MaskOf(const std::string& face, int width, int height,
-                                                   int align, bool centred,
-                                                   const std::string& text) {
-  std::string key = face;
-  for (const int part : {width, height, align, centred ? 1 : 0}) {
-    key += '\0';
-    key += std::to_string(part);
-  }
-  key += '\0';
-  key += text;
+const WebTextPainter::Mask& WebTextPainter::MaskOf(MaskKey key) {
   if (const auto kept = masks_.find(key); kept != masks_.end()) return kept->second;
 
-  const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+  const std::string face = std::string(key.bold ? "bold " : "") + std::to_string(key.pixelHeight) +
+                           "px " + FamilyOf(key.face);
+  const std::size_t pixels =
+      static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height);
   rgba_.resize(pixels * 4);
-  const bool faceCame = kvl_draw_text(face.c_str(), width, height, align, centred ? 1 : 0,
-                                      text.c_str(), rgba_.data()) != 0;
+  const bool faceCame =
+      kvl_draw_text(face.c_str(), key.width, key.height, AlignOf(key.alignment),
+                    key.centredVertically ? 1 : 0, key.text.c_str(), rgba_.data()) != 0;
   drawn_.resize(pixels);
   for (std::size_t i = 0; i < pixels; ++i) drawn_[i] = rgba_[i * 4 + 3] >= 128 ? 1 : 0;
   if (!faceCame) return drawn_;
@@ -106,10 +101,9 @@ void WebTextPainter::PaintText(PixelImage& image, const Area& at, const Area& cl
                                const std::string& text) {
   const Area on = clip & image.Bounds() & at;
   if (on.Empty()) return;
-  const std::string face = std::string(font.bold ? "bold " : "") +
-                           std::to_string(font.pixelHeight) + "px " + FamilyOf(font.face);
   const int width = at.Width();
-  const Mask& mask = MaskOf(face, width, at.Height(), AlignOf(alignment), centredVertically, text);
+  const Mask& mask = MaskOf({font.face, font.pixelHeight, font.bold, alignment, centredVertically,
+                             width, at.Height(), text});
   const Argb colour = ToArgb(font.color);
   for (int y = on.top; y < on.bottom; ++y) {
     const std::uint8_t* covered =

@@ -3,9 +3,10 @@
 
 #pragma once
 
+#include <compare>
 #include <cstdint>
+#include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "paint/pixel_canvas.h"
@@ -24,13 +25,27 @@ class WebTextPainter : public TextPainter {
  private:
   // The pixels a text covers in its box, row by row, 1 where the glyphs cover it.
   using Mask = std::vector<std::uint8_t>;
+  // What a text's mask depends on: its font, its box and where it lies in it, its letters.
+  struct MaskKey {
+    FontFace face;
+    int pixelHeight;
+    bool bold;
+    TAlignment alignment;
+    bool centredVertically;
+    int width, height;
+    std::string text;
+    bool operator<(const MaskKey& o) const {
+      return std::tie(face, pixelHeight, bold, alignment, centredVertically, width, height, text) <
+             std::tie(o.face, o.pixelHeight, o.bold, o.alignment, o.centredVertically, o.width,
+                      o.height, o.text);
+    }
+  };
 
   // The mask of a text in its box, drawn by the page; kept once the page's typeface has come,
   // as until then the browser draws with a stand-in.
-  const Mask& MaskOf(const std::string& face, int width, int height, int align, bool centred,
-                     const std::string& text);
+  const Mask& MaskOf(MaskKey key);
 
-  std::unordered_map<std::string, Mask> masks_;
+  std::map<MaskKey, Mask> masks_;
   Mask drawn_;
   std::vector<std::uint8_t> rgba_;
 };
