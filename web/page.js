@@ -16,20 +16,17 @@
 
   const page = window.korvalo = window.korvalo || {};
   page.frames = 0;
-  page.firstFrame = null;  // the first picture the game showed, for the tests
   page.screen = screen;
   // The other canvases by name ("console", "final"), filled in by the windows around the game.
   page.canvases = {screen: context};
 
-  // A picture from the game for one of the page's canvases.
-  page.paint = function (where, rgba, w, h) {
+  // A whole picture from the game for one of the page's canvases: `heap` from byte `at` on holds
+  // its rows, four bytes a pixel. The canvas copies it straight from the game's memory.
+  page.paint = function (where, heap, at, w, h) {
     const target = page.canvases[where];
     if (!target) return;
-    // A copy of the bytes as they are: made from the memory itself, not element by element.
-    const bytes = new Uint8ClampedArray(rgba.buffer.slice(rgba.byteOffset, rgba.byteOffset + rgba.byteLength));
-    const picture = new ImageData(bytes, w, h);
-    target.putImageData(picture, 0, 0);
-    if (where === "screen" && page.frames++ === 0) page.firstFrame = picture;
+    target.putImageData(new ImageData(new Uint8ClampedArray(heap.buffer, at, w * h * 4), w, h), 0, 0);
+    if (where === "screen") page.frames++;
   };
 
   // Calls the game with a text in memory the page owns until the call is over: a call that waits

@@ -18,7 +18,7 @@ namespace {
 // clang-format off
 EM_JS(void, kvl_paint, (const char* where, const std::uint32_t* rgba, int width, int height), {
   if (window.korvalo && korvalo.paint) {
-    korvalo.paint(UTF8ToString(where), HEAPU8.subarray(rgba, rgba + width * height * 4), width, height);
+    korvalo.paint(UTF8ToString(where), HEAPU8, rgba, width, height);
   }
 });
 // The rows `top` to `top + h` of a picture `width` pixels wide, from column `left` on.

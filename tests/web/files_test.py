@@ -287,7 +287,7 @@ class Levels(PageCase):
                 self.wait_until("korvalo.frames > 0", "the level's first frame")
                 self.assertEqual(self.browser.execute_script("return korvalo.openedLevel"),
                                  "/opened/" + name)
-                page = page_pixels(self.browser, "korvalo.firstFrame")
+                page = page_pixels(self.browser, "firstPicture")
                 outside = differences_outside_labels(
                     page, desktop_first_frame(KVL, os.path.join(DATA, level)))
                 self.assertEqual(outside[:10], [], "%d pixels differ outside the labels" % len(outside))

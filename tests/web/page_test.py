@@ -100,7 +100,7 @@ class Page(PageCase):
         for n in (1, 4, 7, 10):
             with self.subTest(level=n):
                 self.open("?T=lev%d.kvl" % n)
-                page = self.page_pixels("korvalo.firstFrame")
+                page = self.page_pixels("firstPicture")
                 desktop = desktop_first_frame(KVL, os.path.join(DATA, "lev%d.kvl" % n))
                 outside = differences_outside_labels(page, desktop)
                 self.assertEqual(outside[:10], [], "%d pixels differ outside the labels" % len(outside))

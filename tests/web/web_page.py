@@ -46,6 +46,22 @@ def chromium(flags=(), prefs=None):
     return browser
 
 
+# Keeps a copy of the first picture put on the page's screen as `window.firstPicture`: the game
+# puts its pictures straight from its memory, which its next frames overwrite. Runs in every page
+# before the page's own scripts.
+FIRST_PICTURE_PROBE = """
+(function () {
+  const put = CanvasRenderingContext2D.prototype.putImageData;
+  CanvasRenderingContext2D.prototype.putImageData = function (image) {
+    if (this.canvas.id === "screen" && !window.firstPicture) {
+      window.firstPicture = new ImageData(new Uint8ClampedArray(image.data), image.width, image.height);
+    }
+    return put.apply(this, arguments);
+  };
+})();
+"""
+
+
 class PageTestCase(unittest.TestCase):
     """The page's folder (the class's `folder`) served and one headless Chromium, for the class."""
     folder = None
@@ -54,6 +70,8 @@ class PageTestCase(unittest.TestCase):
     def setUpClass(cls):
         cls.server, cls.base = serve(cls.folder)
         cls.browser = chromium()
+        cls.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                    {"source": FIRST_PICTURE_PROBE})
 
     @classmethod
     def tearDownClass(cls):
