@@ -4,6 +4,7 @@
 #include "web/web_game.h"
 
 #include "game/dispatch.h"
+#include "web/web_modal.h"
 #include "web/web_timeout.h"
 
 namespace korvalo {
@@ -30,6 +31,7 @@ WebGame::WebGame(std::vector<std::string> args, std::string dataDir)
   // table, nothing else happens, as on the desktop; keys pressed meanwhile come afterwards.
   host_.Sound().whileWaiting = [this](bool waiting) { HoldWhile(waiting); };
   store_.whileWaiting = [this](bool waiting) { HoldWhile(waiting); };
+  BeforeEachBox([this] { timers_.BeforeWaiting(); });
   form_.FormCreate();
   form2_.FormCreate();
   canvas_.RefreshWindow();
@@ -37,11 +39,13 @@ WebGame::WebGame(std::vector<std::string> args, std::string dataDir)
 }
 
 WebGame::~WebGame() {
+  BeforeEachBox({});
   if (passing_ != 0) ClearTimeout(passing_);
 }
 
 void WebGame::HoldWhile(bool waiting) {
   if (waiting) {
+    timers_.BeforeWaiting();
     timers_.Hold();
     return;
   }

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace korvalo {
 
@@ -47,10 +48,20 @@ EM_JS(void, kvl_allow_nested_waits, (), {
 });
 // clang-format on
 
+std::function<void()>& BoxHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
 }  // namespace
+
+void BeforeEachBox(std::function<void()> hook) {
+  BoxHook() = std::move(hook);
+}
 
 std::optional<std::string> AwaitPage(const char* kind, const std::string& caption,
                                      const std::string& text, const std::string& preset) {
+  if (BoxHook()) BoxHook()();
   const std::unique_ptr<char, decltype(&std::free)> answer(
       kvl_await_page(kind, caption.c_str(), text.c_str(), preset.c_str()), &std::free);
   if (!answer) return std::nullopt;

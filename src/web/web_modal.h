@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,10 @@ namespace korvalo {
 // closed.
 std::optional<std::string> AwaitPage(const char* kind, const std::string& caption,
                                      const std::string& text, const std::string& preset = {});
+
+// Runs just before each box makes the game wait (set once by the game, cleared with an empty
+// hook): a tick that opens a box must leave the wake-up of the other timers armed.
+void BeforeEachBox(std::function<void()> hook);
 
 // Lets boxes lie on top of one another: called once before the game starts. It covers every wait
 // of the game alike, the boxes as well as the intro's bell (web_sound.h) and the wait for the

@@ -51,6 +51,11 @@ void WebTimerService::Shutdown() {
 }
 
 void WebTimerService::NextDueMoved() {
+  if (!deferring_) Arm();
+}
+
+void WebTimerService::BeforeWaiting() {
+  deferring_ = false;
   Arm();
 }
 
@@ -87,7 +92,17 @@ void WebTimerService::Wake() {
   const std::int64_t now = Elapsed();
   const std::optional<std::int64_t> due = NextDue();
   if (!due || *due > now) kvl_idle_wake();
-  WakeAt(now);
+  {
+    // The handlers' moves of the next due instant are armed once, after them. A wake-up that
+    // runs while another waits in a box ends with the moves arming at once again, as the waiting
+    // one needs them.
+    deferring_ = true;
+    struct Done {
+      bool& deferring;
+      ~Done() { deferring = false; }
+    } done{deferring_};
+    WakeAt(now);
+  }
   Arm();
   if (afterWake_) afterWake_();
 }

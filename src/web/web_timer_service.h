@@ -12,8 +12,12 @@
 namespace korvalo {
 
 // The game's timer scheduler on the browser's clock: one timeout of the page wakes it at the next
-// due instant (milliseconds since the page started the game), armed before each handler runs as
-// on the desktop. After every wake-up `afterWake` runs, so the screen shows the batch at once.
+// due instant (milliseconds since the page started the game). A wake-up arms the next one once,
+// after the handlers of its instant have run: each timeout set or cleared is a call into the
+// browser, and a wake-up's handlers move the next due instant several times. A handler that
+// waits for the page (a box) arms it before it waits, so the other timers go on ticking, as in a
+// desktop box's own event loop. After every wake-up `afterWake` runs, so the screen shows the
+// batch at once.
 class WebTimerService : public TimerScheduler {
  public:
   WebTimerService(DispatchFn dispatch, std::function<void()> afterWake);
@@ -28,6 +32,10 @@ class WebTimerService : public TimerScheduler {
   void Hold() { ++holds_; }
   void Release();
   bool Held() const { return holds_ > 0; }
+
+  // A handler is about to wait for the page: the next wake-up is armed now, and every move of
+  // the next due instant from here on arms at once.
+  void BeforeWaiting();
 
  protected:
   std::int64_t CurrentTime() override;
@@ -46,6 +54,7 @@ class WebTimerService : public TimerScheduler {
   long timeout_ = 0;
   std::optional<std::int64_t> armedFor_;
   bool shutDown_ = false;
+  bool deferring_ = false;  // within a wake-up's handlers, which have not waited for the page
   int holds_ = 0;
 };
 

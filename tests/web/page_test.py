@@ -122,17 +122,26 @@ class Page(PageCase):
         finally:
             server.shutdown()
 
-    def test_each_wake_up_of_the_game_finds_a_timer_due(self):
+    def test_each_wake_up_of_the_game_finds_a_timer_due_and_sets_one_timeout(self):
         # The browser runs a timeout a fraction of a millisecond early when its delay has one;
         # the game then found nothing due and woke again 4 ms later, twice the tasks it needs.
+        # Each timeout set or cleared is a call into the browser: a wake-up sets the next one only.
         self.open("?T=lev10.kvl")
         self.js("""
             window.wakes = 0;
+            window.timeouts = {set: 0, cleared: 0};
             const wake = Module._kvl_timeout;
             Module._kvl_timeout = function () { wakes++; return wake.apply(this, arguments); };
+            const set = window.setTimeout, clear = window.clearTimeout;
+            window.setTimeout = function () { timeouts.set++; return set.apply(this, arguments); };
+            window.clearTimeout = function () { timeouts.cleared++; return clear.apply(this, arguments); };
             korvalo.idleWakes = 0;""")
         self.wait_for("40 wake-ups of the game", lambda: self.js("return wakes >= 40"))
-        self.assertEqual(self.js("return korvalo.idleWakes"), 0)
+        counts = self.js("return [wakes, timeouts.set, timeouts.cleared, korvalo.idleWakes]")
+        wakes, set_, cleared, idle = counts
+        self.assertEqual(idle, 0)
+        self.assertLessEqual(set_, wakes + 1, counts)
+        self.assertEqual(cleared, 0, counts)
 
     def test_keys_steer_the_smiley(self):
         for key, axis, sign in ((Keys.ARROW_RIGHT, 0, 1), (Keys.ARROW_DOWN, 1, 1),
