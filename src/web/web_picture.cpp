@@ -54,14 +54,20 @@ Area ToRgba(const PixelImage& image, const Area& area, std::vector<std::uint32_t
   Area changed{area.right, area.bottom, area.left, area.top};
   for (int y = area.top; y < area.bottom; ++y) {
     const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+    const Argb* from = image.pixels.data() + row;
+    std::uint32_t* to = rgba.data() + row;
+    // The row's first and last pixel that differ; the area grows once a row.
+    int first = area.right, last = area.left - 1;
     for (int x = area.left; x < area.right; ++x) {
-      const std::size_t i = row + static_cast<std::size_t>(x);
-      const std::uint32_t p = Rgba(image.pixels[i]);
-      if (p == rgba[i]) continue;
-      rgba[i] = p;
-      changed = {std::min(changed.left, x), std::min(changed.top, y),
-                 std::max(changed.right, x + 1), std::max(changed.bottom, y + 1)};
+      const std::uint32_t p = Rgba(from[x]);
+      if (p == to[x]) continue;
+      to[x] = p;
+      first = std::min(first, x);
+      last = x;
     }
+    if (last < first) continue;
+    changed = {std::min(changed.left, first), std::min(changed.top, y),
+               std::max(changed.right, last + 1), y + 1};
   }
   return changed;
 }
