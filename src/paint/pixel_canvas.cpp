@@ -47,12 +47,13 @@ void PixelCanvas::DrawFrame(ImageList list, int frame, int x, int y) {
 void PixelCanvas::Repaint(const Area& area) {
   const Area clip = area & kWindow;
   if (clip.Empty()) return;
-  Fill(image_, clip, kOpaque);
   if (form_ != nullptr) {
-    for (const TControl* c : form_->GraphicControls()) {
-      if (c->Visible()) PaintControl(image_, *c, clip);
-    }
+    inArea_.Find(form_->GraphicControls(), clip);
+  } else {
+    inArea_ = {};
   }
+  if (!inArea_.covered) Fill(image_, clip, kOpaque);
+  for (const TControl* c : inArea_.controls) PaintControl(image_, *c, clip);
   damage_.Repaired(clip);
   changed_.Mark(clip);
   ++changes_;

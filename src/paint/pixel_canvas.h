@@ -9,6 +9,7 @@
 #include "game/form_canvas.h"
 #include "paint/art.h"
 #include "paint/changed_areas.h"
+#include "paint/controls_in_area.h"
 #include "paint/damage_grid.h"
 #include "paint/pixels.h"
 #include "paint/shown_leds.h"
@@ -64,8 +65,8 @@ class PixelCanvas : public FormCanvas {
   void ControlChanged(const TControl& control, const Rect& before) override;
 
  private:
-  // Black ground, then every visible graphic control that reaches into the area, in painting
-  // order, clipped to it.
+  // Black ground, then the graphic controls that show in the area (controls_in_area.h), in
+  // painting order, clipped to it.
   void Repaint(const Area& area);
   // The windowed controls, the strip's labels and digits on the strip, clipped to `clip`.
   void PaintWindowed(PixelImage& window, const Area& clip) const;
@@ -81,6 +82,7 @@ class PixelCanvas : public FormCanvas {
   ChangedAreas changed_;
   DamageGrid damage_;
   ShownLeds shownLeds_;
+  ControlsInArea inArea_;
 };
 
 }  // namespace korvalo

@@ -68,11 +68,6 @@ void PaintShape(QPainter& p, const TShape& shape, const QRect& at) {
              ToQColor(shape.BrushColor()));
 }
 
-bool IsPlainRectangle(const TControl& control) {
-  return control.Kind() == ControlKind::Shape &&
-         static_cast<const TShape&>(control).Shape() == ShapeFigure::Rectangle;
-}
-
 void FillPlainRectangle(QImage& image, const TShape& shape, const QRect& clip) {
   const RectanglePieces r = PiecesOfRectangle(shape);
   for (int i = 0; i < r.count; ++i) {

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include "paint/controls_in_area.h"
 #include "platform/controls.h"
 #include "render/sprite_sheets.h"
 
@@ -23,10 +24,8 @@ void PaintLed(QPainter& p, const TLED& led, const QRect& at);
 void PaintPanel(QPainter& p, const TPanel& panel, const QRect& at);
 void PaintProgressBar(QPainter& p, const TProgressBar& bar, const QRect& at);
 
-// A rectangle shape (the walls, the blocks) can be painted without a painter.
-bool IsPlainRectangle(const TControl& control);
-// Paints such a shape straight into a 32-bit opaque image, clipped to `clip`; the same pixels as
-// PaintShape.
+// Paints a plain rectangle (paint/controls_in_area.h) straight into a 32-bit opaque image, clipped
+// to `clip`; the same pixels as PaintShape.
 void FillPlainRectangle(QImage& image, const TShape& shape, const QRect& clip);
 
 }  // namespace korvalo

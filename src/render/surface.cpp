@@ -23,26 +23,6 @@ int ClampToQt(std::int64_t v) {
   return static_cast<int>(std::clamp<std::int64_t>(v, -(1 << 24), 1 << 24));
 }
 
-// Whether a control's bounds reach into / cover an area of the window. Worked in 64 bits on the
-// game's own rectangle: a repaint asks this of every control, and going through QRect cost more
-// than the painting.
-struct Span {
-  std::int64_t left, top, right, bottom;  // right and bottom exclusive
-  explicit Span(const Rect& r)
-      : left(r.Left),
-        top(r.Top),
-        right(left + std::max(r.Width, 0)),
-        bottom(top + std::max(r.Height, 0)) {}
-  bool Reaches(const QRect& area) const {
-    return left < right && top < bottom && left <= area.right() && right > area.left() &&
-           top <= area.bottom() && bottom > area.top();
-  }
-  bool Covers(const QRect& area) const {
-    return left <= area.left() && right > area.right() && top <= area.top() &&
-           bottom > area.bottom();
-  }
-};
-
 }  // namespace
 
 QRect ToQRect(const Rect& r) {
@@ -116,38 +96,23 @@ void Surface::DrawFrame(ImageList list, int frame, int x, int y) {
 void Surface::Repaint(const QRect& area) {
   const QRect clipped = area & kWindow;
   if (clipped.isEmpty()) return;
-  // The controls that show in the area, from the topmost one that covers it all (a wall being
-  // mended covers its own area): what lies below that one cannot show.
-  std::vector<const TControl*>& inArea = inAreaScratch_;
-  inArea.clear();
-  bool covered = false;
-  int others = 0;  // controls in the area that are not plain rectangles
+  ControlsInArea& inArea = inAreaScratch_;
   if (form_ != nullptr) {
-    for (const TControl* c : form_->GraphicControls()) {
-      if (!c->Visible()) continue;
-      const Span at(c->Bounds());  // graphic controls lie on the window itself
-      if (!at.Reaches(clipped)) continue;
-      const bool plain = IsPlainRectangle(*c);
-      if (plain && at.Covers(clipped)) {
-        inArea.clear();
-        covered = true;
-        others = 0;
-      }
-      inArea.push_back(c);
-      others += plain ? 0 : 1;
-    }
+    inArea.Find(form_->GraphicControls(), ToArea(clipped));
+  } else {
+    inArea = {};
   }
   // Most repaints are walls being mended under a sprite: plain rectangles are filled straight,
   // and a painter is set up only when something else lies in the area.
-  if (others == 0) {
-    if (!covered) FillOpaque(image_, clipped, qRgb(0, 0, 0));
-    for (const TControl* c : inArea)
+  if (inArea.notPlain == 0) {
+    if (!inArea.covered) FillOpaque(image_, clipped, qRgb(0, 0, 0));
+    for (const TControl* c : inArea.controls)
       FillPlainRectangle(image_, static_cast<const TShape&>(*c), clipped);
   } else {
     QPainter p(&image_);
     p.setClipRect(clipped);
-    if (!covered) p.fillRect(clipped, Qt::black);
-    for (const TControl* c : inArea) PaintControl(p, *c, sprites_);
+    if (!inArea.covered) p.fillRect(clipped, Qt::black);
+    for (const TControl* c : inArea.controls) PaintControl(p, *c, sprites_);
   }
   damage_.Repaired(ToArea(clipped));
   Dirty(clipped);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/form_canvas.h"
+#include "paint/controls_in_area.h"
 #include "paint/damage_grid.h"
 #include "paint/shown_leds.h"
 #include "render/sprite_sheets.h"
@@ -59,7 +60,7 @@ class Surface : public FormCanvas {
   DamageGrid damage_;
   std::array<std::array<bool, 3>, 4> hardEdged_{};  // by list, then frame
   ShownLeds shownLeds_;
-  std::vector<const TControl*> inAreaScratch_;
+  ControlsInArea inAreaScratch_;
 };
 
 // A rectangle of the game as a Qt rectangle, clipped to what an int-based QRect can hold.
