@@ -23,7 +23,7 @@ EM_JS(int, kvl_draw_text, (const char* faceText, int w, int h, int align, int ce
   // corner of it is cleared, drawn into and read.
   if (canvas.width < w) canvas.width = w;
   if (canvas.height < h) canvas.height = h;
-  const g = canvas.getContext("2d", {willReadFrequently: true});
+  const g = Module.kvlText || (Module.kvlText = canvas.getContext("2d", {willReadFrequently: true}));
   g.clearRect(0, 0, w, h);
   g.font = face;
   g.fillStyle = "#fff";
