@@ -31,7 +31,7 @@ WebGame::WebGame(std::vector<std::string> args, std::string dataDir)
   // table, nothing else happens, as on the desktop; keys pressed meanwhile come afterwards.
   host_.Sound().whileWaiting = [this](bool waiting) { HoldWhile(waiting); };
   store_.whileWaiting = [this](bool waiting) { HoldWhile(waiting); };
-  BeforeEachBox([this] { timers_.BeforeWaiting(); });
+  BeforeEachBox(this, [this] { timers_.BeforeWaiting(); });
   form_.FormCreate();
   form2_.FormCreate();
   canvas_.RefreshWindow();
@@ -39,7 +39,7 @@ WebGame::WebGame(std::vector<std::string> args, std::string dataDir)
 }
 
 WebGame::~WebGame() {
-  BeforeEachBox({});
+  NoBoxHookOf(this);
   if (passing_ != 0) ClearTimeout(passing_);
 }
 

@@ -48,20 +48,29 @@ EM_JS(void, kvl_allow_nested_waits, (), {
 });
 // clang-format on
 
-std::function<void()>& BoxHook() {
-  static std::function<void()> hook;
+struct BoxHook {
+  const void* owner = nullptr;
+  std::function<void()> run;
+};
+
+BoxHook& TheBoxHook() {
+  static BoxHook hook;
   return hook;
 }
 
 }  // namespace
 
-void BeforeEachBox(std::function<void()> hook) {
-  BoxHook() = std::move(hook);
+void BeforeEachBox(const void* owner, std::function<void()> hook) {
+  TheBoxHook() = {owner, std::move(hook)};
+}
+
+void NoBoxHookOf(const void* owner) {
+  if (TheBoxHook().owner == owner) TheBoxHook() = {};
 }
 
 std::optional<std::string> AwaitPage(const char* kind, const std::string& caption,
                                      const std::string& text, const std::string& preset) {
-  if (BoxHook()) BoxHook()();
+  if (TheBoxHook().run) TheBoxHook().run();
   const std::unique_ptr<char, decltype(&std::free)> answer(
       kvl_await_page(kind, caption.c_str(), text.c_str(), preset.c_str()), &std::free);
   if (!answer) return std::nullopt;

@@ -20,9 +20,11 @@ namespace korvalo {
 std::optional<std::string> AwaitPage(const char* kind, const std::string& caption,
                                      const std::string& text, const std::string& preset = {});
 
-// Runs just before each box makes the game wait (set once by the game, cleared with an empty
-// hook): a tick that opens a box must leave the wake-up of the other timers armed.
-void BeforeEachBox(std::function<void()> hook);
+// Runs `hook` just before each box makes the game wait, for as long as `owner` (the running game)
+// lasts: a tick that opens a box must leave the wake-up of the other timers armed.
+void BeforeEachBox(const void* owner, std::function<void()> hook);
+// `owner` is gone: its hook runs no more. A hook set since by another owner stays.
+void NoBoxHookOf(const void* owner);
 
 // Lets boxes lie on top of one another: called once before the game starts. It covers every wait
 // of the game alike, the boxes as well as the intro's bell (web_sound.h) and the wait for the
