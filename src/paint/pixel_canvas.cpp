@@ -69,7 +69,7 @@ void PixelCanvas::Refresh(const TControl& control) {
   // Only what sprites and fills have drawn over since the last repaint can differ from what the
   // controls paint; the rest already looks as a repaint would leave it. Enemies mend the walls
   // they touch on every step, and the traps are refreshed as they flash.
-  const Area damage = damage_.DamageWithin(AreaOf(control.ClientBounds()) & kWindow);
+  const Area damage = damage_.DamageWithin(AreaOf(control.ClientBounds()));
   if (!damage.Empty()) Repaint(damage);
 }
 

@@ -45,12 +45,12 @@ constexpr std::uint32_t Rgba(Argb p) {
   return 0xFF000000u | ((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16);
 }
 
-// Converts the pixels of `area` in place in `rgba`, a buffer of the whole picture's size, to the
+// Converts the pixels of `area` in place in `rgba`, a buffer of the whole picture's size (made by
+// the first whole picture), to the
 // bytes the page's canvas takes (red, green, blue, alpha), and gives the part of the area where
 // they differ from what the buffer held: the game repaints some controls every tick to the same
 // pixels, which the page need not see again.
 Area ToRgba(const PixelImage& image, const Area& area, std::vector<std::uint32_t>& rgba) {
-  rgba.resize(image.pixels.size());
   Area changed{area.right, area.bottom, area.left, area.top};
   for (int y = area.top; y < area.bottom; ++y) {
     const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);

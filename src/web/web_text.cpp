@@ -78,7 +78,8 @@ constexpr std::size_t kMostMasksKept = 256;
 
 }  // namespace
 
-const WebTextPainter::Mask& WebTextPainter::MaskOf(MaskKey key) {
+const WebTextPainter::Mask& WebTextPainter::MaskOf(const MaskKeyOf<std::string_view>& key,
+                                                   const std::string& text) {
   if (const auto kept = masks_.find(key); kept != masks_.end()) return kept->second;
 
   const std::string face = std::string(key.bold ? "bold " : "") + std::to_string(key.pixelHeight) +
@@ -88,12 +89,14 @@ const WebTextPainter::Mask& WebTextPainter::MaskOf(MaskKey key) {
   rgba_.resize(pixels * 4);
   const bool faceCame =
       kvl_draw_text(face.c_str(), key.width, key.height, AlignOf(key.alignment),
-                    key.centredVertically ? 1 : 0, key.text.c_str(), rgba_.data()) != 0;
+                    key.centredVertically ? 1 : 0, text.c_str(), rgba_.data()) != 0;
   drawn_.resize(pixels);
   for (std::size_t i = 0; i < pixels; ++i) drawn_[i] = rgba_[i * 4 + 3] >= 128 ? 1 : 0;
   if (!faceCame) return drawn_;
   if (masks_.size() >= kMostMasksKept) masks_.clear();
-  return masks_.emplace(std::move(key), drawn_).first->second;
+  const MaskKey kept{key.face,  key.pixelHeight, key.bold, key.alignment, key.centredVertically,
+                     key.width, key.height,      text};
+  return masks_.emplace(kept, drawn_).first->second;
 }
 
 void WebTextPainter::PaintText(PixelImage& image, const Area& at, const Area& clip,
@@ -103,7 +106,8 @@ void WebTextPainter::PaintText(PixelImage& image, const Area& at, const Area& cl
   if (on.Empty()) return;
   const int width = at.Width();
   const Mask& mask = MaskOf({font.face, font.pixelHeight, font.bold, alignment, centredVertically,
-                             width, at.Height(), text});
+                             width, at.Height(), std::string_view(text)},
+                            text);
   const Argb colour = ToArgb(font.color);
   for (int y = on.top; y < on.bottom; ++y) {
     const std::uint8_t* covered =

@@ -3,10 +3,11 @@
 
 #pragma once
 
-#include <compare>
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "paint/pixel_canvas.h"
@@ -25,27 +26,37 @@ class WebTextPainter : public TextPainter {
  private:
   // The pixels a text covers in its box, row by row, 1 where the glyphs cover it.
   using Mask = std::vector<std::uint8_t>;
-  // What a text's mask depends on: its font, its box and where it lies in it, its letters.
-  struct MaskKey {
+  // What a text's mask depends on: its font, its box and where it lies in it, its letters. The
+  // kept keys own their letters; a frame asks with a view on the caption, which it paints every
+  // time, without copying it.
+  template <typename Text>
+  struct MaskKeyOf {
     FontFace face;
     int pixelHeight;
     bool bold;
     TAlignment alignment;
     bool centredVertically;
     int width, height;
-    std::string text;
-    bool operator<(const MaskKey& o) const {
-      return std::tie(face, pixelHeight, bold, alignment, centredVertically, width, height, text) <
-             std::tie(o.face, o.pixelHeight, o.bold, o.alignment, o.centredVertically, o.width,
-                      o.height, o.text);
+    Text text;
+    auto Tied() const {
+      return std::make_tuple(face, pixelHeight, bold, alignment, centredVertically, width, height,
+                             std::string_view(text));
     }
   };
+  struct MaskOrder {
+    using is_transparent = void;
+    template <typename A, typename B>
+    bool operator()(const A& a, const B& b) const {
+      return a.Tied() < b.Tied();
+    }
+  };
+  using MaskKey = MaskKeyOf<std::string>;
 
-  // The mask of a text in its box, drawn by the page; kept once the page's typeface has come,
+  // The mask of `text` in its box, drawn by the page; kept once the page's typeface has come,
   // as until then the browser draws with a stand-in.
-  const Mask& MaskOf(MaskKey key);
+  const Mask& MaskOf(const MaskKeyOf<std::string_view>& key, const std::string& text);
 
-  std::map<MaskKey, Mask> masks_;
+  std::map<MaskKey, Mask, MaskOrder> masks_;
   Mask drawn_;
   std::vector<std::uint8_t> rgba_;
 };
