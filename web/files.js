@@ -85,22 +85,8 @@
     });
   }
 
-  function button(id, text, title, action) {
-    const b = document.createElement("button");
-    b.type = "button";
-    b.id = id;
-    b.textContent = text;
-    b.title = title;
-    b.addEventListener("click", action);
-    return b;
-  }
-
-  function fileInput(id, accept) {
-    const input = document.createElement("input");
-    input.type = "file";
-    input.id = id;
-    input.accept = accept;
-    input.hidden = true;
+  function chooser(id) {
+    const input = document.getElementById(id);
     input.addEventListener("change", function () {
       const file = input.files[0];
       input.value = "";
@@ -109,27 +95,11 @@
     return input;
   }
 
-  const style = document.createElement("style");
-  style.textContent =
-    "#files{position:fixed;left:4px;bottom:4px;display:flex;gap:4px;opacity:.55;z-index:5}" +
-    "#files:hover,#files:focus-within{opacity:1}" +
-    "#files button{font:12px sans-serif;color:#ddd;background:#222;border:1px solid #555;" +
-    "border-radius:3px;padding:2px 6px;cursor:pointer}" +
-    "body.dropping #screen{outline:3px dashed #ff0}" +
-    // The touch pad takes the bottom left; a game that has ended opens no file.
-    "body.touch #files{left:auto;right:4px}body.ended #files{display:none}";
-  document.head.appendChild(style);
-
-  const levelInput = fileInput("open-level", ".kvl,text/plain");
-  const tableInput = fileInput("load-table", ".ini,text/plain");
-  const bar = document.createElement("div");
-  bar.id = "files";
-  bar.append(
-    button("open-level-button", "Level öffnen …", "Eine Leveldatei spielen, wie „korvalo2 T DATEI“", function () { levelInput.click(); }),
-    button("save-table", "Highscores sichern", "Die Highscoreliste als Korvalo.ini herunterladen", saveTable),
-    button("load-table-button", "Highscores laden …", "Eine Korvalo.ini als Highscoreliste übernehmen", function () { tableInput.click(); }),
-    levelInput, tableInput);
-  document.body.appendChild(bar);
+  const levelInput = chooser("open-level");
+  const tableInput = chooser("load-table");
+  document.getElementById("open-level-button").addEventListener("click", function () { levelInput.click(); });
+  document.getElementById("save-table").addEventListener("click", saveTable);
+  document.getElementById("load-table-button").addEventListener("click", function () { tableInput.click(); });
 
   // A file dropped anywhere on the page.
   window.addEventListener("dragover", function (event) {

@@ -108,6 +108,18 @@ EMSCRIPTEN_KEEPALIVE void kvl_key(int key) {
   if (Game()) Game()->KeyDown(static_cast<std::uint16_t>(key));
 }
 
+// Whether a game is under way (its intro, or a level running or paused): the page's hint on how
+// to start one goes then.
+EMSCRIPTEN_KEEPALIVE int kvl_playing() {
+  return Game() && Game()->Playing() ? 1 : 0;
+}
+
+// The page went out of sight (another tab, a minimised window), where the browser slows its
+// timers: a running level is paused as P pauses it.
+EMSCRIPTEN_KEEPALIVE void kvl_page_hidden() {
+  if (Game()) Game()->PauseWhileAway();
+}
+
 // A menu is about to open: the page learns its checks and hidden items.
 EMSCRIPTEN_KEEPALIVE void kvl_menu_sync() {
   if (Game()) Game()->Menu().Sync();

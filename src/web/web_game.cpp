@@ -4,6 +4,7 @@
 #include "web/web_game.h"
 
 #include "game/dispatch.h"
+#include "platform/key_codes.h"
 #include "web/web_modal.h"
 #include "web/web_timeout.h"
 
@@ -103,6 +104,16 @@ void WebGame::PassHeldInput(void* self) {
     game.PassHeldInputSoon();
     game.Handle(input);
   }
+}
+
+bool WebGame::Playing() const {
+  return form_.Timer1.Enabled() || form_.start.Enabled() || form_.pause.Visible();
+}
+
+void WebGame::PauseWhileAway() {
+  Command([this] {
+    if (form_.Timer1.Enabled() && !form_.pause.Visible()) form_.FormKeyDown(VK_P);
+  });
 }
 
 bool WebGame::LoadHighScores(const std::string& fileName, const std::string& text) {

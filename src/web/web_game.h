@@ -49,6 +49,11 @@ class WebGame {
   bool LoadHighScores(const std::string& fileName, const std::string& text);
   // Copies the window to the page's canvas when something changed since the last time.
   void Present();
+  // Whether a game is under way: its intro counts down, or its level runs or stands paused.
+  bool Playing() const;
+  // The page is out of sight: a level that runs is paused as the key P pauses it, and waits for
+  // P when the page comes back.
+  void PauseWhileAway();
 
   // Whether one of the game's handlers is under way, asleep in a sound or a box, or input waits
   // for it: the game must not be ended then.

@@ -49,8 +49,9 @@ EM_ASYNC_JS(int, kvl_play_wave, (const char* path), {
   }
   const started = performance.now();
   const length = buffer.duration * 1000;
-  let how = "silence";
-  if (context.state === "running") {
+  // The page's sound switch silences the bell; the game still waits its whole length.
+  let how = window.korvalo && korvalo.soundOff ? "off" : "silence";
+  if (context.state === "running" && how !== "off") {
     how = "audio";
     const source = context.createBufferSource();
     source.buffer = buffer;
