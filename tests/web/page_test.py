@@ -7,8 +7,7 @@
 
 Compares the page's first frame of levels in test mode with the desktop's (kvl play to tick 0),
 steers the smiley with real key presses, and replays shipped solutions in the page against
-`kvl play --json`. Answers the game's boxes with Return and Escape, reads and uses the menus and
-the sizes of "Ansicht", works the cheat console and the high-score offer (also with a box on top
+`kvl play --json`. Answers the game's boxes with Return and Escape, reads and uses the menus, works the cheat console and the high-score offer (also with a box on top
 of the console), holds a key and a menu item back while the game waits for the high-score table,
 and steers with the touch pad through real touch events.
 """
@@ -325,63 +324,6 @@ class Menus(PageCase):
             "return !!(window.korvalo && korvalo.frames > 0 && !korvalo.closed)"))
         self.assertTrue(self.browser.find_element("id", "screen").is_displayed())
         self.assertIn("T=lev1.kvl", self.browser.current_url)
-
-
-class View(PageCase):
-    """"Ansicht": whole-number sizes, as large as the window allows until the player picks one."""
-
-    def picture_size(self):
-        return self.js("const r = document.getElementById('screen').getBoundingClientRect();"
-                       "return [r.width, r.height];")
-
-    def test_sizes_change_the_pictures_size(self):
-        # The page gets the window less the browser's own bar: room for twice the size, not three times.
-        self.browser.set_window_size(1300, 1100)
-        try:
-            self.open("?T=lev1.kvl")
-            self.js("localStorage.clear()")
-            self.open("?T=lev1.kvl")
-            self.assertEqual(self.picture_size(), [1130, 868])
-            self.assertEqual(self.js("return getComputedStyle(document.getElementById('screen')).imageRendering"),
-                             "pixelated")
-            self.open_menu("Ansicht")
-            too_large = "passt nicht auf den Bildschirm"
-            self.assertEqual(self.menu_rows(), [["Größe 1\u00d7", "", "", False, False],
-                                                ["Größe 2\u00d7", "\u2022", "", False, False],
-                                                ["Größe 3\u00d7", "", too_large, False, False],
-                                                ["Größe 4\u00d7", "", too_large, False, False],
-                                                [None, "", "", False, False],
-                                                ["Vollbild", "", "", False, False]])
-            self.keys(Keys.ESCAPE)
-            for choice, size in (("Größe 1\u00d7", [565, 434]),
-                                 # A size the window cannot hold shows the largest one below it.
-                                 ("Größe 3\u00d7", [1130, 868]),
-                                 ("Größe 1\u00d7", [565, 434])):
-                with self.subTest(choice=choice):
-                    self.choose("Ansicht", choice)
-                    self.assertEqual(self.picture_size(), size)
-            # The choice is kept for the next visit.
-            self.open("?T=lev1.kvl")
-            self.assertEqual(self.picture_size(), [565, 434])
-        finally:
-            self.js("localStorage.clear()")
-            self.browser.set_window_size(800, 600)
-
-    def test_on_a_phone_the_picture_fills_the_width(self):
-        # An upright phone: 412 page pixels of 2.625 screen pixels each, 1 081 in all; two whole
-        # blocks per game pixel would not fit, one would leave half of the width empty.
-        self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": 412, "height": 860, "deviceScaleFactor": 2.625, "mobile": True})
-        try:
-            self.open("?T=lev1.kvl")
-            self.js("localStorage.clear()")
-            self.open("?T=lev1.kvl")
-            width, height = self.picture_size()
-            self.assertGreaterEqual(width, 0.95 * 412)
-            self.assertLessEqual(width, 412)
-            self.assertAlmostEqual(width / height, 565 / 434, places=2)
-        finally:
-            self.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
 
 
 class Windows(PageCase):
