@@ -78,17 +78,7 @@
     for (const dialog of document.querySelectorAll("dialog[open]")) {
       if (!dialog.classList.contains("modal")) dialog.close();
     }
-    // A short word from the page below the picture ("Highscoreliste geladen."), gone after a while.
-  const notice = document.getElementById("notice");
-  let noticeTimer = 0;
-  page.notice = function (text) {
-    if (!notice) return;
-    notice.textContent = text;
-    clearTimeout(noticeTimer);
-    noticeTimer = setTimeout(function () { notice.textContent = ""; }, 4000);
-  };
-
-  const again = document.getElementById("again");
+    const again = document.getElementById("again");
     if (again) again.focus();
   };
 

@@ -3,16 +3,15 @@
 
 // On a touch screen: an eight-way pad and a pause button, sending the game the same keys as the
 // keyboard (the arrows, Home up-left, Page Up up-right, End down-left, Page Down down-right, P).
-// A finger that slides over the pad steers as it goes. Upright, the pad lies below the picture
-// and the picture keeps the room above it; on its side, both lie over the picture's corners. The
-// page never scrolls or zooms under a finger.
+// A finger that slides over the pad steers as it goes. Upright, the pad and the button lie below
+// the picture; on its side, either side of it (page.css). The page never scrolls or zooms under a
+// finger.
 "use strict";
 
 (function () {
   const page = window.korvalo = window.korvalo || {};
   const pad = document.getElementById("pad");
   const pause = document.getElementById("pause");
-  const kPadRoom = 190;  // the height the pad keeps below an upright picture
   const keys = [[36, 38, 33], [37, 0, 39], [35, 40, 34]];
   const names = [["links hoch", "hoch", "rechts hoch"], ["links", "", "rechts"],
                  ["links runter", "runter", "rechts runter"]];
@@ -34,18 +33,8 @@
   });
 
   function show() {
-    if (document.body.classList.contains("touch")) return;
     document.body.classList.add("touch");
-    if (page.view) page.view.fit();
   }
-
-  function upright() { return window.innerHeight > window.innerWidth; }
-
-  page.touch = {
-    reservedHeight: function () {
-      return document.body.classList.contains("touch") && upright() ? kPadRoom : 0;
-    },
-  };
 
   // The key last sent for each finger on the pad: a finger resting on a key sends it once.
   const fingers = new Map();
@@ -103,5 +92,4 @@
   window.addEventListener("pointerdown", function (event) {
     if (event.pointerType === "touch") show();
   }, true);
-  window.addEventListener("resize", function () { if (page.view) page.view.fit(); });
 })();
