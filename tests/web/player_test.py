@@ -199,6 +199,17 @@ class Layout(PlayerCase):
         self.open()
         self.assert_whole_blocks(2)
 
+    def test_full_screen_shows_the_largest_whole_blocks_and_f11_leaves_it(self):
+        # 1366 x 768 less the bars holds one whole block per game pixel, not two.
+        self.emulate(1366, 768, 1, False)
+        self.fresh()
+        self.choose("Ansicht", "Vollbild")
+        self.wait_for("full screen", lambda: self.js("return !!document.fullscreenElement"))
+        self.assert_whole_blocks(1)
+        self.keys(Keys.F11)
+        self.wait_for("full screen to end", lambda: self.js("return !document.fullscreenElement"))
+        self.assert_whole_blocks(1)
+
 
 class Player(PlayerCase):
     def test_the_hint_on_how_a_game_starts_goes_once_a_game_runs(self):
