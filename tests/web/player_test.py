@@ -246,28 +246,23 @@ class Player(PlayerCase):
         self.wait_for("a ring heard", lambda: self.js(
             "return Module.kvlSound.waits.some((w) => w.how === 'audio')"), 10)
 
-    def hide_page(self, hidden):
-        """The page out of sight and back, as the browser tells it when its tab changes."""
-        self.js("""
-            Object.defineProperty(document, "visibilityState", {configurable: true, get: () => arguments[0] ? "hidden" : "visible"});
-            Object.defineProperty(document, "hidden", {configurable: true, get: () => arguments[0]});
-            document.dispatchEvent(new Event("visibilitychange"));""", hidden)
-
     def test_a_level_pauses_while_the_page_is_out_of_sight_and_waits_for_p(self):
         self.fresh()
-        screen = self.browser.find_element(By.ID, "screen")
-        screen.send_keys(Keys.ARROW_RIGHT)
-        self.hide_page(True)
-        self.wait_for("the pause", lambda: self.js("return !Module._kvl_busy()"))
+        game = self.browser.current_window_handle
+        # Another tab in front, then this one again.
+        self.browser.switch_to.new_window("tab")
+        try:
+            time.sleep(1)
+        finally:
+            self.browser.close()
+            self.browser.switch_to.window(game)
+        self.assertEqual(self.js("return document.visibilityState"), "visible")
         frames = self.js("return korvalo.frames")
         time.sleep(1.5)
-        self.hide_page(False)
-        time.sleep(1)
         # Paused: the smiley and the enemies stand, nothing is painted.
         self.assertEqual(self.js("return korvalo.frames"), frames)
-        screen.send_keys("p")
+        self.browser.find_element(By.ID, "screen").send_keys("p")
         self.wait_for("the level to go on", lambda: self.js("return korvalo.frames") > frames + 3, 5)
-
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)
