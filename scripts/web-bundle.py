@@ -10,16 +10,58 @@ then fetches the page, one script, the game's WebAssembly and the typefaces, all
 than waiting for eight more files before the game can even begin to load.
 
 The page's own scripts keep their scope and their strict mode, each wrapped in a function of its
-own; the compiled game's script goes in as it is, its names global as the page expects."""
+own; the compiled game's script goes in as it is, its names global as the page expects.
+
+Beside them OUT gets the web app manifest the page links, the icons it and the manifest name
+(made from the application's own icons), and last the service worker that keeps the page for
+playing offline, with the list of every file then in OUT written into it. So OUT must already
+hold the game's WebAssembly and the typefaces when this runs.
+
+    scripts/web-bundle.py --worker OUT
+
+writes that list again, after a file of OUT changed: the worker's bytes then change with the
+files, which is how a browser learns that a new version of the page is published."""
+import base64
+import hashlib
 import html.parser
+import json
 import os
+import re
+import struct
 import sys
+import zlib
 
 BUNDLE = "bundle.js"
+# The service worker (web/offline.js registers it by this name). It stays a file of its own: a
+# browser fetches it alone, to compare its bytes, and runs it apart from the page.
+WORKER = "sw.js"
+ICON_SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "packaging", "icons",
+                           "hicolor")
+# The page's icons, from the application's own: the sizes drawn there taken as they are, the larger
+# ones browsers ask for enlarged from its 32-pixel picture by whole multiples, which keeps its
+# pixels as sharp as in the game. They are made here rather than by an image tool: the same
+# picture then gives the same bytes on every machine, so a rebuild of an unchanged page keeps the
+# worker's version, and the players' browsers fetch nothing again.
+# (file, size, size of the picture in it, black ground): a home-screen icon has no transparency,
+# so the picture lies on the game's black; the maskable one is cut to the phone's shape of icons,
+# and the circle that every such shape leaves (its radius 0.4 of the width) holds the whole
+# picture, frame and all, at ten times its 32 pixels.
+ICONS = [
+    ("icons/korvalo2-16.png", 16, 16, False),
+    ("icons/korvalo2-32.png", 32, 32, False),
+    ("icons/korvalo2-48.png", 48, 48, False),
+    ("icons/korvalo2-128.png", 128, 128, False),
+    ("icons/korvalo2-180.png", 180, 160, True),
+    ("icons/korvalo2-192.png", 192, 192, False),
+    ("icons/korvalo2-512.png", 512, 512, False),
+    ("icons/korvalo2-maskable-512.png", 512, 320, True),
+]
+PNG_SIGNATURE = b"\x89PNG\r\n\x1a\n"
 
 
 class References(html.parser.HTMLParser):
-    """Where the page links its style sheet and scripts: (start, end, kind, file) in its text."""
+    """Where the page links its style sheet, scripts, manifest and icons: (start, end, kind, file)
+    in its text."""
 
     def __init__(self, text):
         super().__init__(convert_charrefs=True)
@@ -41,6 +83,10 @@ class References(html.parser.HTMLParser):
         end = start + len(self.get_starttag_text())
         if tag == "link" and attrs.get("rel") == "stylesheet":
             self.found.append((start, end, "style", attrs["href"]))
+        elif tag == "link" and attrs.get("rel") == "manifest":
+            self.found.append((start, end, "manifest", attrs["href"]))
+        elif tag == "link" and attrs.get("rel") in ("icon", "apple-touch-icon"):
+            self.found.append((start, end, "icon", attrs["href"]))
         elif tag == "script" and attrs.get("src"):
             self.pending = (start, attrs["src"])
 
@@ -56,10 +102,16 @@ def read(path):
         return f.read()
 
 
-def main():
-    if len(sys.argv) != 4:
-        sys.exit("usage: web-bundle.py PAGE GAME OUT")
-    page, game, out = sys.argv[1:]
+def write(path, data):
+    """Writes bytes, or text as UTF-8, making the folders on the way."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data if isinstance(data, bytes) else data.encode("utf-8"))
+
+
+def bundle_page(page, game, out):
+    """index.html with its style sheet folded in and bundle.js; gives what else the page links
+    (kind, file)."""
     text = read(os.path.join(page, "index.html"))
     found = References(text).found
     scripts = [(start, end, name) for start, end, kind, name in found if kind == "script"]
@@ -82,11 +134,166 @@ def main():
         if "</style" in body.lower():
             sys.exit(f"{name} holds '</style': it cannot be folded into the page")
         text = text[:start] + f"<style>\n{body}</style>" + text[end:]
+    write(os.path.join(out, "index.html"), text)
+    write(os.path.join(out, BUNDLE), "".join(bundle))
+    return [(kind, name) for _, _, kind, name in found if kind in ("manifest", "icon")]
+
+
+def read_png(path):
+    """Width and rows (bytes, four a pixel) of a PNG of 8-bit RGBA without interlace, the kind
+    packaging/icons/make-icons.sh writes."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if not data.startswith(PNG_SIGNATURE):
+        sys.exit(f"{path} is no PNG")
+    at, packed, header = len(PNG_SIGNATURE), b"", None
+    while at < len(data):
+        length, kind = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        at += 12 + length
+        if kind == b"IHDR":
+            header = struct.unpack(">IIBBBBB", body)
+        elif kind == b"IDAT":
+            packed += body
+    width, height, depth, colour, _, _, interlace = header
+    if (depth, colour, interlace) != (8, 6, 0):
+        sys.exit(f"{path}: only 8-bit RGBA without interlace is read here")
+    raw, stride, rows = zlib.decompress(packed), width * 4, []
+    above = bytes(stride)
+    for y in range(height):
+        line_start = y * (stride + 1)
+        kind, row = raw[line_start], bytearray(raw[line_start + 1:line_start + 1 + stride])
+        for i in range(stride):
+            a = row[i - 4] if i >= 4 else 0
+            b = above[i]
+            c = above[i - 4] if i >= 4 else 0
+            if kind == 1:
+                row[i] = (row[i] + a) & 255
+            elif kind == 2:
+                row[i] = (row[i] + b) & 255
+            elif kind == 3:
+                row[i] = (row[i] + (a + b) // 2) & 255
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                row[i] = (row[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        rows.append(bytes(row))
+        above = row
+    return width, rows
+
+
+def png(rows):
+    """A square picture as a PNG of 8-bit RGBA, without time stamps or any other chunk: the same
+    picture gives the same bytes, and so the same version of the page."""
+    def chunk(kind, body):
+        crc = zlib.crc32(kind + body)
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", crc)
+    header = struct.pack(">IIBBBBB", len(rows[0]) // 4, len(rows), 8, 6, 0, 0, 0)
+    packed = zlib.compress(b"".join(b"\0" + row for row in rows), 9)
+    return PNG_SIGNATURE + chunk(b"IHDR", header) + chunk(b"IDAT", packed) + chunk(b"IEND", b"")
+
+
+def icon(size, inner, black):
+    """The icon of `size` pixels: the application's picture of `inner` pixels, drawn there or
+    enlarged from 32 pixels, in the middle, on black or transparent."""
+    source = os.path.join(ICON_SOURCE, f"{inner}x{inner}", "apps", "korvalo2.png")
+    if size == inner and os.path.exists(source):
+        with open(source, "rb") as f:
+            return f.read()
+    width, rows = read_png(os.path.join(ICON_SOURCE, "32x32", "apps", "korvalo2.png"))
+    scale = inner // width
+    if scale * width != inner:
+        sys.exit(f"an icon of {inner} pixels is no whole multiple of the 32-pixel picture")
+    ground = bytes([0, 0, 0, 255] if black else [0, 0, 0, 0])
+    pixels = []
+    for row in rows:
+        line = b"".join(blend(row[x * 4:x * 4 + 4], ground) * scale for x in range(width))
+        pixels += [line] * scale
+    margin = (size - inner) // 2
+    blank = ground * size
+    return png([blank] * margin + [ground * margin + line + ground * (size - inner - margin)
+                                   for line in pixels] + [blank] * (size - inner - margin))
+
+
+def blend(pixel, ground):
+    """An RGBA pixel on the ground: on black it turns opaque; a transparent ground keeps it."""
+    if ground[3] == 0:
+        return bytes(pixel)
+    alpha = pixel[3]
+    return bytes([(c * alpha + g * (255 - alpha) + 127) // 255
+                  for c, g in zip(pixel[:3], ground[:3])] + [255])
+
+
+def make_icons(out):
+    for name, size, inner, black in ICONS:
+        write(os.path.join(out, name), icon(size, inner, black))
+
+
+def copy_linked(page, out, links):
+    """The manifest the page links goes beside it; every file the page and the manifest name must
+    then be in OUT, or the build fails here rather than a browser log a missing file."""
+    named = []
+    for kind, href in links:
+        named.append(href)
+        if kind == "manifest":
+            with open(os.path.join(page, href), "rb") as f:
+                body = f.read()
+            write(os.path.join(out, href), body)
+            named += [entry["src"] for entry in json.loads(body).get("icons", [])]
+    missing = [name for name in named if not os.path.isfile(os.path.join(out, name))]
+    if missing:
+        sys.exit("the page names files that are not made: " + ", ".join(missing))
+
+
+def digests(out):
+    """Every file of OUT but the worker, by its path there, with its SHA-256 in the form of a
+    script's integrity attribute."""
+    files = {}
+    for folder, _, names in os.walk(out):
+        for name in names:
+            path = os.path.join(folder, name)
+            key = os.path.relpath(path, out).replace(os.sep, "/")
+            if key == WORKER:
+                continue
+            with open(path, "rb") as f:
+                digest = hashlib.sha256(f.read()).digest()
+            files[key] = "sha256-" + base64.b64encode(digest).decode()
+    return dict(sorted(files.items()))
+
+
+def fill(text, name, value):
+    """The worker's line `const NAME = ...;` with the value, which may span lines."""
+    text, count = re.subn(r"^const %s = .*?;$" % name, lambda _: f"const {name} = {value};", text,
+                          flags=re.M | re.S)
+    if count != 1:
+        sys.exit(f"{WORKER} must declare `const {name} = ...;` once, at the start of a line")
+    return text
+
+
+def publish_worker(out):
+    """The worker in OUT gets the list of OUT's files and the version they make together."""
+    files = digests(out)
+    listing = "".join(f"{name} {digest}\n" for name, digest in files.items())
+    version = hashlib.sha256(listing.encode()).hexdigest()[:16]
+    path = os.path.join(out, WORKER)
+    text = fill(read(path), "VERSION", json.dumps(version))
+    text = fill(text, "FILES", json.dumps(files, indent=2))
+    write(path, text)
+
+
+def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--worker":
+        publish_worker(sys.argv[2])
+        return
+    if len(sys.argv) != 4:
+        sys.exit("usage: web-bundle.py PAGE GAME OUT | web-bundle.py --worker OUT")
+    page, game, out = sys.argv[1:]
     os.makedirs(out, exist_ok=True)
-    with open(os.path.join(out, "index.html"), "w", encoding="utf-8") as f:
-        f.write(text)
-    with open(os.path.join(out, BUNDLE), "w", encoding="utf-8") as f:
-        f.write("".join(bundle))
+    links = bundle_page(page, game, out)
+    make_icons(out)
+    copy_linked(page, out, links)
+    write(os.path.join(out, WORKER), read(os.path.join(page, WORKER)))
+    publish_worker(out)
 
 
 if __name__ == "__main__":
