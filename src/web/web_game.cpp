@@ -32,7 +32,12 @@ WebGame::WebGame(std::vector<std::string> args, std::string dataDir)
   // table, nothing else happens, as on the desktop; keys pressed meanwhile come afterwards.
   host_.Sound().whileWaiting = [this](bool waiting) { HoldWhile(waiting); };
   store_.whileWaiting = [this](bool waiting) { HoldWhile(waiting); };
-  BeforeEachBox(this, [this] { timers_.BeforeWaiting(); });
+  // A box stands over the game's finished picture, as the desktop's box repaints the window in
+  // its own event loop: the game over's black field and rows at 00 before its question.
+  BeforeEachBox(this, [this] {
+    timers_.BeforeWaiting();
+    Present();
+  });
   form_.FormCreate();
   form2_.FormCreate();
   canvas_.RefreshWindow();

@@ -7,9 +7,11 @@
 
 Compares the page's first frame of levels in test mode with the desktop's (kvl play to tick 0),
 steers the smiley with real key presses, and replays shipped solutions in the page against
-`kvl play --json`. Answers the game's boxes with Return and Escape, reads and uses the menus, works the cheat console and the high-score offer (also with a box on top
-of the console), holds a key and a menu item back while the game waits for the high-score table,
-and steers with the touch pad through real touch events.
+`kvl play --json`. Answers the game's boxes with Return and Escape and finds the game's last
+picture under them, reads and uses the menus,
+works the cheat console and the high-score offer (also with a box on top of the console), holds a
+key and a menu item back while the game waits for the high-score table, and steers with the touch
+pad through real touch events.
 """
 import functools
 import http.server
@@ -24,8 +26,8 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 
-from web_page import (PageTestCase, QuietHandler, desktop_first_frame,
-                      differences_outside_labels, page_pixels)
+from web_page import (PageTestCase, QuietHandler, desktop_first_frame, differences_outside_labels,
+                      page_pixels, trap_level)
 
 # The play tests' level maker: a row of dots, the trap on the player's row, the enemy caged.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "lib"))
@@ -378,6 +380,32 @@ class Windows(PageCase):
         self.keys("Testerin", Keys.RETURN)
         self.wait_for_no_box()
         self.assertEqual(self.high_score_places()[0], ["Testerin", "10"])
+
+    def test_a_question_stands_over_the_picture_the_game_painted_before_it(self):
+        # The game covers the field in black (at a game over it sets the rows to 00 as well) and
+        # then asks: the box must not stand over the level as it was before.
+        cases = [
+            # (how the question comes, whether the game goes on with that picture after it)
+            ("the last life lost in a tick", True),
+            ("Neues Spiel chosen while a level runs", False),
+        ]
+        for how, stays in cases:
+            with self.subTest(how):
+                if stays:
+                    self.open("?start=no")
+                    self.choose_file("open-level", "falle.kvl", trap_level(DATA))
+                else:
+                    self.open("?T=lev1.kvl")
+                    self.choose("Datei", "Neues Spiel")
+                box = self.wait_for_box("Korvalo 2.0")
+                self.assertEqual(box["text"], OFFER)
+                asked = self.screen_digest()
+                # The cover inside the outer walls (Panel2): no wall, dot, trap or figure on it.
+                self.assertEqual(self.lit_pixels(18, 18, 528, 324), 0, "the field under the question")
+                self.keys(Keys.ESCAPE)
+                self.wait_for_no_box()
+                if stays:
+                    self.assertEqual(asked, self.settled_digest(), "the picture under the question and after it")
 
     def test_a_box_opened_while_the_console_waits_lies_on_top_and_both_close(self):
         # The enemy starts free beside the player and catches it again and again.

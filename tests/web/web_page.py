@@ -4,6 +4,7 @@
 import functools
 import http.server
 import os
+import shutil
 import subprocess
 import tempfile
 import threading
@@ -73,10 +74,57 @@ class PageTestCase(unittest.TestCase):
         cls.browser.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
                                     {"source": FIRST_PICTURE_PROBE})
 
+        # The files the tests give the page: a chooser reads its file after the test moved on.
+        cls.given = tempfile.mkdtemp(prefix="korvalo-given-")
+
     @classmethod
     def tearDownClass(cls):
         cls.browser.quit()
         cls.server.shutdown()
+        shutil.rmtree(cls.given, ignore_errors=True)
+
+    def choose_file(self, input_id, name, data):
+        """Gives a file with this name and these bytes to one of the page's file choosers, as
+        the player picks it in the browser's file dialog."""
+        path = os.path.join(tempfile.mkdtemp(dir=self.given), name)
+        with open(path, "wb") as f:
+            f.write(data)
+        self.browser.find_element("id", input_id).send_keys(path)
+
+    def drop_file(self, name, data):
+        """Drops a file with this name and these bytes onto the page's picture."""
+        self.browser.execute_script(DROP_FILE, name, list(data))
+
+    def screen_digest(self):
+        """A digest of the picture on the page's screen, to tell two pictures apart."""
+        return self.js("""
+            const d = document.getElementById("screen").getContext("2d")
+                .getImageData(0, 0, %d, %d).data;
+            let h = 0x811c9dc5;
+            for (let i = 0; i < d.length; ++i) h = Math.imul(h ^ d[i], 0x01000193) >>> 0;
+            return h;""" % (WIDTH, HEIGHT))
+
+    def lit_pixels(self, left, top, width, height):
+        """How many pixels of an area of the page's screen are not black."""
+        return self.js("""
+            const d = document.getElementById("screen").getContext("2d")
+                .getImageData(arguments[0], arguments[1], arguments[2], arguments[3]).data;
+            let n = 0;
+            for (let i = 0; i < d.length; i += 4) if (d[i] || d[i + 1] || d[i + 2]) ++n;
+            return n;""", left, top, width, height)
+
+    def settled_digest(self, still=0.5, timeout=10):
+        """The screen's digest once the game is idle and its picture stands still for `still` s."""
+        end = time.monotonic() + timeout
+        last = None
+        while True:
+            digest = None if self.js("return Module._kvl_busy()") else self.screen_digest()
+            if digest is not None and digest == last:
+                return digest
+            if time.monotonic() > end:
+                self.fail("the picture did not settle in %g s" % timeout)
+            last = digest
+            time.sleep(still)
 
     def wait_for(self, what, probe, timeout=10):
         """Polls `probe` until it gives something true, and gives that; fails after `timeout`."""
@@ -161,6 +209,17 @@ class PageTestCase(unittest.TestCase):
         self.wait_for("the menus to close", lambda: not self.browser.find_elements("css selector", "ul.menu"))
 
 
+# A file dragged from the desktop and dropped onto the picture.
+DROP_FILE = """
+    const file = new File([new Uint8Array(arguments[1])], arguments[0]);
+    const data = new DataTransfer();
+    data.items.add(file);
+    const screen = document.getElementById("screen");
+    for (const kind of ["dragover", "drop"]) {
+      screen.dispatchEvent(new DragEvent(kind, {dataTransfer: data, bubbles: true, cancelable: true}));
+    }"""
+
+
 # The page's own box dialogs (web/boxes.js) watched and answered with their buttons.
 ANSWER_BOXES = """
     window.korvaloBoxes = [];
@@ -206,6 +265,23 @@ LABELS = [
     (456, STRIP_TOP + 24, 32, 13),
     (16, STRIP_TOP + 56, 103, 16),  # "Beam-energie:"
 ]
+
+
+def level_bytes(data_dir, name, changes=None):
+    """A shipped level, with some of its lines (counted from 0) replaced."""
+    with open(os.path.join(data_dir, name), "rb") as f:
+        lines = f.read().splitlines(keepends=True)
+    for number, value in (changes or {}).items():
+        ending = lines[number][len(lines[number].rstrip(b"\r\n")):]
+        lines[number] = value + ending
+    return b"".join(lines)
+
+
+def trap_level(data_dir):
+    """Level 1 with its trap on the smiley's start: four ticks take the four lives."""
+    with open(os.path.join(data_dir, "lev1.kvl"), "rb") as f:
+        lines = f.read().splitlines()
+    return level_bytes(data_dir, "lev1.kvl", {98: lines[96].strip(), 99: lines[97].strip()})
 
 
 def in_label(x, y):
