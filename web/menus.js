@@ -272,6 +272,16 @@
         items[parent].children.push(item);
       }
     },
+    // From a new game: the menus of the game before it go, with their items; "Ansicht" stays.
+    clear: function () {
+      closeAll();
+      for (let i = tops.length - 1; i >= 0; --i) {
+        if (!tops[i].item) continue;
+        tops[i].button.remove();
+        tops.splice(i, 1);
+      }
+      items.length = 0;
+    },
     state: function (number, visible, checked) {
       const item = items[number];
       if (!item) return;

@@ -22,6 +22,9 @@ enum ItemKind : int {
 };
 
 // clang-format off
+EM_JS(void, kvl_menu_clear, (), {
+  korvalo.menus.clear();
+});
 EM_JS(void, kvl_menu_add, (int number, int parent, const char* caption, int kind), {
   korvalo.menus.add(number, parent, UTF8ToString(caption), kind);
 });
@@ -46,6 +49,8 @@ int KindOf(const TMenuItem& item) {
 WebMenu::WebMenu(const TMenuItem& mainMenu, Host& host) : mainMenu_(mainMenu), host_(host) {}
 
 void WebMenu::Build() {
+  // The page's bar still holds the menus of the game before this one, whose items are gone.
+  kvl_menu_clear();
   items_.clear();
   for (const TMenuItem* top : mainMenu_.Items()) Add(*top, -1);
   Sync();

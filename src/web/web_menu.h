@@ -17,7 +17,7 @@ class WebMenu {
  public:
   WebMenu(const TMenuItem& mainMenu, Host& host);
 
-  // Tells the page every item.
+  // Tells the page every item, in place of those of an earlier game.
   void Build();
   // Tells the page which items show and which carry a check now.
   void Sync() const;

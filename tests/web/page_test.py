@@ -8,7 +8,7 @@
 Compares the page's first frame of levels in test mode with the desktop's (kvl play to tick 0),
 steers the smiley with real key presses, and replays shipped solutions in the page against
 `kvl play --json`. Answers the game's boxes with Return and Escape and finds the game's last
-picture under them, reads and uses the menus,
+picture under them, reads and uses the menus (one set of them however many levels were opened),
 works the cheat console and the high-score offer (also with a box on top of the console), holds a
 key and a menu item back while the game waits for the high-score table, and steers with the touch
 pad through real touch events.
@@ -27,7 +27,7 @@ from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.common.action_chains import ActionChains
 
 from web_page import (PageTestCase, QuietHandler, desktop_first_frame, differences_outside_labels,
-                      page_pixels, trap_level)
+                      level_bytes, page_pixels, trap_level)
 
 # The play tests' level maker: a row of dots, the trap on the player's row, the enemy caged.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "lib"))
@@ -312,6 +312,44 @@ class Menus(PageCase):
         self.open_menu("Optionen")
         self.assertEqual(self.menu_rows()[0][:2], ["LL-Modus", "\u2713"])
         self.keys(Keys.ESCAPE)
+
+    def bar(self):
+        return [b.text for b in self.browser.find_elements("css selector", "#menubar > button")]
+
+    def close_menu(self):
+        self.keys(Keys.ESCAPE)
+        self.wait_for("the menu to close", lambda: not self.js("return korvalo.menus.isOpen()"))
+
+    def test_each_level_opened_or_dropped_brings_its_menus_in_place_of_the_last_ones(self):
+        # Every level the player opens or drops is a new game; its menus show its own state.
+        self.open("?start=no")
+        level = level_bytes(DATA, "lev1.kvl")
+        for n, how in enumerate(("opened", "dropped", "opened", "dropped"), 1):
+            with self.subTest(game=n, how=how):
+                name = "runde%d.kvl" % n
+                if how == "opened":
+                    self.choose_file("open-level", name, level)
+                else:
+                    self.drop_file(name, level)
+                self.wait_for("game %d" % n, lambda: self.js(
+                    "return korvalo.openedLevel === arguments[0] && !Module._kvl_busy()", "/opened/" + name))
+                self.assertEqual(self.bar(), ["Datei", "Optionen", "Ansicht"])
+                # Test mode unchecks "LL-Modus" in each new game: the last game's check is gone.
+                self.open_menu("Optionen")
+                self.assertEqual(self.menu_rows()[0][:2], ["LL-Modus", ""])
+                self.close_menu()
+                self.choose("Optionen", "LL-Modus")
+                self.open_menu("Optionen")
+                self.assertEqual(self.menu_rows()[0][:2], ["LL-Modus", "\u2713"])
+                self.close_menu()
+        # The arrow keys walk round the one bar.
+        self.open_menu("Datei")
+        walked = []
+        for _ in range(3):
+            self.keys(Keys.ARROW_RIGHT)
+            walked.append(self.js("return document.querySelector('#menubar > button.open').textContent"))
+        self.assertEqual(walked, ["Optionen", "Ansicht", "Datei"])
+        self.close_menu()
 
     def test_beenden_ends_the_game_and_offers_a_new_start(self):
         self.open("?T=lev1.kvl")
