@@ -1,17 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The player's files: a level file opened from the page or dropped onto it plays as
-// `korvalo2 T FILE` does, and the high-score table goes out as Korvalo.ini (the desktop game's
-// own file) and comes back in from one. A dropped .ini file is taken as a table.
+// The player's files: "Level öffnen …" plays a level file as `korvalo2 T FILE` does, "Highscores
+// sichern" gives the high-score table out as Korvalo.ini (the desktop game's own file) and
+// "Highscores laden …" takes it back in from one. Each button goes where it says, whatever the
+// file is called; a file dropped onto the page is a table when it holds one, else a level.
 "use strict";
 
 (function () {
   const page = window.korvalo || (window.korvalo = {});
   const openedFolder = "/opened";
+  // A level waits here until the game has found it playable: one refused under the running
+  // level's name must not take the place of that level's file.
+  const checkedFolder = "/checking";
 
   // One thing at a time: the game may be asleep in a sound, a box or the table's lock, and must
-  // not be entered again then.
+  // not be entered again then. Gives what the step gave.
   let queue = Promise.resolve();
   function whenIdle(step) {
     queue = queue.then(function () {
@@ -32,35 +36,73 @@
     return (name.split(/[\\/]/).pop() || "").replace(/[\r\n]/g, "_") || "level.kvl";
   }
 
-  // Plays the bytes of a level file as `korvalo2 T FILE` does.
-  page.playLevel = function (name, bytes) {
-    return whenIdle(function () {
-      const path = openedFolder + "/" + baseName(name);
-      Module.FS.mkdirTree(openedFolder);
-      Module.FS.writeFile(path, bytes);
-      page.openedLevel = path;
-      page.start("T\n" + path);
+  // Calls the game with bytes in memory the page owns until the call is over.
+  function callWithBytes(fn, bytes) {
+    const data = Module._malloc(Math.max(1, bytes.length));
+    Module.HEAPU8.set(bytes, data);
+    try {
+      return fn(data, bytes.length);
+    } finally {
+      Module._free(data);
+    }
+  }
+
+  // Plays a level file as `korvalo2 T FILE` does, once the game can lay it out; otherwise the
+  // game's own boxes say why, and the running game and its level stay as they were.
+  function playLevelNow(name, bytes) {
+    const file = baseName(name);
+    const checked = checkedFolder + "/" + file;
+    Module.FS.mkdirTree(checkedFolder);
+    Module.FS.writeFile(checked, bytes);
+    try {
+      if (!page.callWithText(Module._kvl_level_playable, checked)) {
+        page.callWithText(Module._kvl_refuse_level, checked);
+        return;
+      }
+    } finally {
+      Module.FS.unlink(checked);
+    }
+    const path = openedFolder + "/" + file;
+    Module.FS.mkdirTree(openedFolder);
+    Module.FS.writeFile(path, bytes);
+    page.openedLevel = path;
+    page.start("T\n" + path);
+  }
+
+  // Takes a file as the high-score table; true when it was taken. The game may wait for the
+  // table's lock or a box meanwhile, so it tells the end through korvalo.tableLoaded.
+  function loadTableNow(name, bytes) {
+    const data = Module._malloc(Math.max(1, bytes.length));
+    Module.HEAPU8.set(bytes, data);
+    return new Promise(function (resolve) {
+      page.tableLoaded = function (taken) {
+        page.tableLoaded = null;
+        resolve(taken);
+      };
+      page.callWithText(function (at) { Module._kvl_load_table(at, data, bytes.length); },
+                        baseName(name));
+    }).finally(function () { Module._free(data); }).then(function (taken) {
+      if (taken && page.notice) page.notice("Highscoreliste geladen.");
+      return taken;
     });
+  }
+
+  page.playLevel = function (name, bytes) {
+    return whenIdle(function () { playLevelNow(name, bytes); });
   };
 
-  // Takes the bytes of a Korvalo.ini as the high-score table; true when it was taken. The game may
-  // wait for the table's lock or a box meanwhile, so it tells the end through korvalo.tableLoaded.
   page.loadTable = function (name, bytes) {
-    let taken = false;
-    return whenIdle(function () {
-      const data = Module._malloc(Math.max(1, bytes.length));
-      Module.HEAPU8.set(bytes, data);
-      return new Promise(function (resolve) {
-        page.tableLoaded = function (result) {
-          page.tableLoaded = null;
-          taken = result;
-          resolve();
-        };
-        page.callWithText(function (at) { Module._kvl_load_table(at, data, bytes.length); },
-                          baseName(name));
-      }).finally(function () { Module._free(data); });
-    }).then(function () { return taken; });
+    return whenIdle(function () { return loadTableNow(name, bytes); })
+      .then(function (taken) { return taken === true; });
   };
+
+  // A dropped file has no button to say what it is: its content does.
+  function takeDropped(name, bytes) {
+    return whenIdle(function () {
+      if (callWithBytes(Module._kvl_holds_table, bytes)) return loadTableNow(name, bytes);
+      playLevelNow(name, bytes);
+    });
+  }
 
   page.tableText = function () {
     return Module.ccall("kvl_table_text", "string", [], []);
@@ -75,28 +117,23 @@
     link.click();
     link.remove();
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 1000);
+    if (page.notice) page.notice("Highscoreliste gesichert.");
   }
 
-  function take(file) {
-    return file.arrayBuffer().then(function (buffer) {
-      const bytes = new Uint8Array(buffer);
-      return /\.ini$/i.test(file.name) ? page.loadTable(file.name, bytes)
-                                       : page.playLevel(file.name, bytes);
-    });
-  }
-
-  function chooser(id) {
+  // A file chooser whose file goes to `take` (name, bytes), whatever the file is called.
+  function chooser(id, take) {
     const input = document.getElementById(id);
     input.addEventListener("change", function () {
       const file = input.files[0];
       input.value = "";
-      if (file) take(file);
+      if (!file) return;
+      file.arrayBuffer().then(function (buffer) { take(file.name, new Uint8Array(buffer)); });
     });
     return input;
   }
 
-  const levelInput = chooser("open-level");
-  const tableInput = chooser("load-table");
+  const levelInput = chooser("open-level", page.playLevel);
+  const tableInput = chooser("load-table", page.loadTable);
   document.getElementById("open-level-button").addEventListener("click", function () { levelInput.click(); });
   document.getElementById("save-table").addEventListener("click", saveTable);
   document.getElementById("load-table-button").addEventListener("click", function () { tableInput.click(); });
@@ -113,6 +150,7 @@
     document.body.classList.remove("dropping");
     if (!event.dataTransfer || !event.dataTransfer.files.length) return;
     event.preventDefault();
-    take(event.dataTransfer.files[0]);
+    const file = event.dataTransfer.files[0];
+    file.arrayBuffer().then(function (buffer) { takeDropped(file.name, new Uint8Array(buffer)); });
   });
 })();

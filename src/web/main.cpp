@@ -21,6 +21,7 @@
 #include "levels/replay_game.h"
 #include "web/web_game.h"
 #include "web/web_high_score_store.h"
+#include "web/web_level_check.h"
 #include "web/web_modal.h"
 #include "web/web_picture.h"
 #include "web/web_timeout.h"
@@ -175,8 +176,40 @@ EMSCRIPTEN_KEEPALIVE void kvl_load_table(const char* fileName, const char* bytes
   kvl_table_loaded(korvalo::LoadHighScoreFile(store, host, name, text) ? 1 : 0);
 }
 
-// Whether the game is under way in a handler, input waits for it, or a table is being loaded: the
-// page then waits before it starts or loads anything else.
+// Whether a level file the player opened can be played: the game lays it out without a box.
+// Asked before the running game is replaced, so a file that is no level leaves it as it was.
+EMSCRIPTEN_KEEPALIVE int kvl_level_playable(const char* path) {
+  return korvalo::BoxesOfLevel(path).empty() ? 1 : 0;
+}
+
+// Shows the boxes that a game started on this level file would show (see kvl_level_playable),
+// without starting one: a running game shows them as one of its commands and goes on as it was.
+EMSCRIPTEN_KEEPALIVE void kvl_refuse_level(const char* path) {
+  std::vector<korvalo::GameBox> boxes = korvalo::BoxesOfLevel(path);
+  if (Game()) {
+    ForGame([boxes = std::move(boxes)](WebGame&) {
+      korvalo::WebHost host;
+      korvalo::ShowBoxes(host, boxes);
+    });
+    return;
+  }
+  ++Loading();
+  struct Done {
+    ~Done() { --Loading(); }
+  } done;
+  korvalo::WebHost host;
+  korvalo::ShowBoxes(host, boxes);
+}
+
+// Whether a file dropped onto the page is a Korvalo.ini: it holds a place of the high-score table.
+EMSCRIPTEN_KEEPALIVE int kvl_holds_table(const char* bytes, int size) {
+  return korvalo::HoldsHighScoreEntries(std::string_view(bytes, static_cast<std::size_t>(size)))
+             ? 1
+             : 0;
+}
+
+// Whether the game is under way in a handler, input waits for it, or a table is being loaded or
+// a level turned down: the page then waits before it starts or loads anything else.
 EMSCRIPTEN_KEEPALIVE int kvl_busy() {
   return Loading() > 0 || (Game() && Game()->Busy()) ? 1 : 0;
 }

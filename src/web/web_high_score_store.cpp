@@ -175,6 +175,16 @@ std::string HighScoreTableProblem(std::string_view text) {
   return entries == 0 ? kNoTable : std::string();
 }
 
+bool HoldsHighScoreEntries(std::string_view text) {
+  // A table too large to be taken still shows as one in its beginning, and gets its refusal.
+  const HighScoreIni ini{std::string(text.substr(0, kMaxTableBytes))};
+  const std::string group = IniGroupOf(kHighScoreKey);
+  for (int place = 1; place <= kHighScorePlaces; ++place) {
+    if (ini.Find(IniKeyOf(group, std::to_string(place)))) return true;
+  }
+  return false;
+}
+
 bool LoadHighScoreFile(WebHighScoreStore& store, Host& host, const std::string& fileName,
                        std::string_view text) {
   const std::string problem = store.Load(text);

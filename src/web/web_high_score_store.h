@@ -59,6 +59,10 @@ class WebHighScoreStore : public HighScoreStore {
 // empty when it can.
 std::string HighScoreTableProblem(std::string_view text);
 
+// Whether a file holds at least one place of the high-score table, readable or not: what tells a
+// Korvalo.ini dropped onto the page from a level, whatever the file's name.
+bool HoldsHighScoreEntries(std::string_view text);
+
 // Takes a file the player loaded as the table; when it cannot be taken, the game's message box
 // says why and the kept table stays as it was. True when it was taken.
 bool LoadHighScoreFile(WebHighScoreStore& store, Host& host, const std::string& fileName,

@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page's files in a real headless Chromium, served on 127.0.0.1: the high-score table in the
 browser's storage against the desktop's own store, its download and upload, levels opened from the
-page or dropped onto it, and the intro's bell.
+page or dropped onto it, each file button taking every kind of file as what the button says (the
+desktop's kvl tells the game's box for a file that is no level), a dropped file told apart by what
+it holds, and the intro's bell.
 
     files_test.py WEB_FOLDER KVL DATA_DIR DESKTOP_TABLE
 
@@ -11,6 +13,7 @@ DESKTOP_TABLE is tests/web/desktop_table.cpp: it ends games on the desktop's sto
 boxes. The page's boxes are answered through their own buttons as they open (`answer_boxes`).
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -20,6 +23,7 @@ import unittest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 
+import web_page
 from web_page import (HEIGHT, WIDTH, PageTestCase, desktop_first_frame, differences_outside_labels,
                       page_pixels)
 
@@ -32,19 +36,27 @@ NAME_PROMPT = "input: Bitte geben Sie ihren Namen ein:"
 
 def level_bytes(name, changes=None):
     """A shipped level, with some of its lines (counted from 0) replaced."""
-    with open(os.path.join(DATA, name), "rb") as f:
-        lines = f.read().splitlines(keepends=True)
-    for number, value in (changes or {}).items():
-        ending = lines[number][len(lines[number].rstrip(b"\r\n")):]
-        lines[number] = value + ending
-    return b"".join(lines)
+    return web_page.level_bytes(DATA, name, changes)
 
 
 def trap_level():
     """Level 1 with its trap on the smiley's start: four ticks take the four lives."""
-    with open(os.path.join(DATA, "lev1.kvl"), "rb") as f:
-        lines = f.read().splitlines()
-    return level_bytes("lev1.kvl", {98: lines[96].strip(), 99: lines[97].strip()})
+    return web_page.trap_level(DATA)
+
+
+def desktop_stop(data):
+    """The error box the desktop game stops with on a level file of these bytes, as kvl check
+    reports the line its loader stops on."""
+    with tempfile.TemporaryDirectory() as tmp:
+        path = os.path.join(tmp, "level.kvl")
+        with open(path, "wb") as f:
+            f.write(data)
+        report = subprocess.run([KVL, "check", path], stdout=subprocess.PIPE).stdout.decode("utf-8")
+    found = re.search(r"the loader stops here \([^)]*\): (.*?)(?: \(the file has no such line\))?$",
+                      report, re.MULTILINE)
+    if not found:
+        raise AssertionError("kvl check found no stop:\n" + report)
+    return found.group(1)
 
 
 def desktop(initial, games):
@@ -217,6 +229,8 @@ class TableFile(PageCase):
         self.answer_boxes()
         self.store(table)
         self.browser.find_element(By.ID, "save-table").click()
+        self.wait_until("document.getElementById('notice').textContent === arguments[0]",
+                        "the notice of the download", "Highscoreliste gesichert.")
         saved = os.path.join(self.folder, "Korvalo.ini")
         deadline = time.monotonic() + 30
         while not os.path.exists(saved):
@@ -232,6 +246,8 @@ class TableFile(PageCase):
                       STORED, table)
         self.assertEqual(self.stored(), table)
         self.assertEqual(self.messages(), [])
+        self.wait_until("document.getElementById('notice').textContent === arguments[0]",
+                        "the notice of the loaded table", "Highscoreliste geladen.")
 
     def test_a_file_that_is_no_table_is_refused_and_the_table_stays(self):
         table = "[2.0]\nHigh\\1=Anna}900\n"
@@ -258,25 +274,11 @@ class TableFile(PageCase):
 
 
 class Levels(PageCase):
-    DROP = """
-        const file = new File([new Uint8Array(arguments[1])], arguments[0]);
-        const data = new DataTransfer();
-        data.items.add(file);
-        const screen = document.getElementById("screen");
-        for (const kind of ["dragover", "drop"]) {
-          screen.dispatchEvent(new DragEvent(kind, {dataTransfer: data, bubbles: true, cancelable: true}));
-        }"""
-
     def give(self, how, name, data):
         if how == "dropped":
-            self.browser.execute_script(self.DROP, name, list(data))
-            return
-        with tempfile.TemporaryDirectory() as tmp:
-            path = os.path.join(tmp, name)
-            with open(path, "wb") as f:
-                f.write(data)
-            self.browser.find_element(By.ID, "open-level").send_keys(path)
-            self.wait_until("korvalo.openedLevel", "the level to be read")
+            self.drop_file(name, data)
+        else:
+            self.choose_file("open-level", name, data)
 
     def test_an_opened_or_dropped_level_plays_as_korvalo2_t_file(self):
         for how, level, name in (("opened", "lev4.kvl", "mein Level.kvl"),
@@ -304,6 +306,141 @@ class Levels(PageCase):
                 self.give(how, "kaputt.kvl", level_bytes("lev1.kvl", changes))
                 self.wait_until("korvaloBoxes.length > 0 && !Module._kvl_busy()", "the stop message")
                 self.assertEqual(self.boxes(), ["message: " + message])
+
+
+# Files a player may have lying about, besides levels and tables.
+LETTER = "Liebe Grüße\nvom See\n".encode("utf-8")
+PICTURE = b"\x89PNG\r\n\x1a\n\x00\x00\x00\rIHDR\x00\x00\x02\x35\x00\x00\x01\xb2\x08\x06"
+NO_TABLE = "enthält keine Highscoreliste"
+
+
+class Buttons(PageCase):
+    """Each file button goes where it says, whatever the file is called, and a file it cannot take
+    costs nothing: the stored table stays, and a running game goes on as it was."""
+    KEPT = "[2.0]\nHigh\\1=Chef}5000\n"
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.table = desktop(None, [("Anna", 900), ("Bernd", 300)])[0].encode("utf-8")
+        cls.level = level_bytes("lev4.kvl")
+
+    def run_a_paused_game(self, name):
+        """Level 1 opened under this name and paused; its picture, which stands still from now."""
+        self.choose_file("open-level", name, level_bytes("lev1.kvl"))
+        self.wait_until("korvalo.openedLevel === arguments[0] && Module._kvl_playing() && !Module._kvl_busy()",
+                        "the running game", "/opened/" + name)
+        self.keys("p")
+        return self.settled_digest()
+
+    def assert_goes_on(self, paused):
+        self.assertEqual(self.settled_digest(), paused, "the running game's picture")
+        self.assertTrue(self.js("return Module._kvl_playing()"))
+
+    def test_level_oeffnen_takes_every_file_as_a_level(self):
+        cases = [
+            # (what, its name, its bytes, whether it plays)
+            ("a level", "Korvalo.ini", self.level, True),
+            ("a table", "Korvalo.ini", self.table, False),
+            ("an empty file", "leer.ini", b"", False),
+            ("a text file", "Brief.ini", LETTER, False),
+            ("a binary file", "Bild.ini", PICTURE, False),
+        ]
+        for what, name, data, plays in cases:
+            with self.subTest(what):
+                self.open_page()
+                self.store(self.KEPT)
+                self.answer_boxes(yes=False)
+                # The running game's level has the same name: a file turned down must not take
+                # the place of that level's file either.
+                paused = self.run_a_paused_game(name)
+                self.js("""const start = korvalo.start;
+                           korvalo.start = function () {
+                             window.firstPicture = null;
+                             return start.apply(this, arguments);
+                           };""")
+                self.choose_file("open-level", name, data)
+                self.wait_until("(window.firstPicture || korvaloBoxes.length) && !Module._kvl_busy()",
+                                "the level or its box")
+                self.assertEqual(self.stored(), self.KEPT)
+                if plays:
+                    self.assertEqual(self.boxes(), [])
+                    outside = differences_outside_labels(
+                        page_pixels(self.browser, "firstPicture"),
+                        desktop_first_frame(KVL, os.path.join(DATA, "lev4.kvl")))
+                    self.assertEqual(outside[:10], [], "%d pixels differ outside the labels" % len(outside))
+                    continue
+                # The box the game shows when it is started on such a file.
+                self.assertEqual(self.boxes(), ["message: " + desktop_stop(data)])
+                self.assert_goes_on(paused)
+                # Its level's file is still there to start the game anew.
+                self.choose("Datei", "Neues Spiel")
+                self.wait_until("!Module._kvl_busy()", "the new game")
+                self.assertEqual(self.messages(), [desktop_stop(data)])
+                self.assertTrue(self.js("return Module._kvl_playing()"))
+
+    def test_highscores_laden_takes_every_file_as_a_table(self):
+        cases = [
+            # (what, its name, its bytes, why it is turned down, or None when it is taken)
+            ("a level", "lev3.kvl", self.level, NO_TABLE),
+            ("a table", "tabelle.txt", self.table, None),
+            ("an empty file", "leer.kvl", b"", NO_TABLE),
+            ("a text file", "Brief.txt", LETTER, NO_TABLE),
+            ("a binary file", "Bild.kvl", PICTURE, "kein Text in UTF-8"),
+        ]
+        for what, name, data, refusal in cases:
+            with self.subTest(what):
+                self.open_page()
+                self.store(self.KEPT)
+                self.answer_boxes()
+                paused = self.run_a_paused_game("lauf.kvl")
+                self.choose_file("load-table", name, data)
+                if refusal is None:
+                    self.wait_until("localStorage.getItem(arguments[0]) === arguments[1]",
+                                    "the table to be taken", STORED, data.decode("utf-8"))
+                    self.wait_until("document.getElementById('notice').textContent === arguments[0]",
+                                    "the notice", "Highscoreliste geladen.")
+                    self.assertEqual(self.boxes(), [])
+                else:
+                    self.wait_until("korvaloBoxes.length > 0 && !Module._kvl_busy()", "the refusal")
+                    messages = self.messages()
+                    self.assertEqual(len(messages), 1, messages)
+                    self.assertTrue(messages[0].startswith("„%s“ wurde nicht geladen: " % name), messages)
+                    self.assertIn(refusal, messages[0])
+                    self.assertEqual(self.stored(), self.KEPT)
+                self.assert_goes_on(paused)
+
+    def test_a_dropped_file_is_a_table_or_a_level_by_what_it_holds(self):
+        unreadable = b"[2.0]\nHigh\\1=Anna}viel\n"
+        cases = [
+            # (what, its name, its bytes, what the page does with it)
+            ("a table called a level", "lev9.kvl", self.table, "taken"),
+            ("a level called a table", "Korvalo.ini", self.level, "plays"),
+            ("a table with points that are no number", "level.kvl", unreadable,
+             "message: „level.kvl“ wurde nicht geladen: 'viel' ist kein gültiger Integerwert. "
+             "Die gespeicherte Highscoreliste bleibt, wie sie war."),
+            ("a text called a table", "Korvalo.ini", LETTER, "message: " + desktop_stop(LETTER)),
+        ]
+        for what, name, data, outcome in cases:
+            with self.subTest(what):
+                self.open_page()
+                self.store(self.KEPT)
+                self.answer_boxes()
+                self.drop_file(name, data)
+                if outcome == "taken":
+                    self.wait_until("localStorage.getItem(arguments[0]) === arguments[1]",
+                                    "the table to be taken", STORED, data.decode("utf-8"))
+                    self.assertEqual(self.boxes(), [])
+                elif outcome == "plays":
+                    self.wait_until("(korvalo.frames > 0 || korvaloBoxes.length) && !Module._kvl_busy()",
+                                    "the level")
+                    self.assertEqual(self.boxes(), [])
+                    self.assertEqual(self.js("return korvalo.openedLevel"), "/opened/" + name)
+                    self.assertEqual(self.stored(), self.KEPT)
+                else:
+                    self.wait_until("korvaloBoxes.length > 0 && !Module._kvl_busy()", "the refusal")
+                    self.assertEqual(self.boxes(), [outcome])
+                    self.assertEqual(self.stored(), self.KEPT)
 
 
 class Bell(PageCase):
