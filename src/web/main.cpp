@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,6 +78,24 @@ void ForGame(Command command) {
   if (!Game()) return;
   WebGame& game = *Game();
   game.Command([&game, command = std::move(command)] { command(game); });
+}
+
+// A step of the page's that may show boxes or wait for the high-score table's lock: a running game
+// takes it as one of its commands, on its own host and store, so it waits for the game's sleep as
+// keys do; with no game it runs on a host and store of its own, and the page waits until it is
+// done.
+void WithHostAndStore(std::function<void(korvalo::WebHost&, korvalo::WebHighScoreStore&)> step) {
+  if (Game()) {
+    ForGame([step = std::move(step)](WebGame& game) { game.WithHostAndStore(step); });
+    return;
+  }
+  ++Loading();
+  struct Done {
+    ~Done() { --Loading(); }
+  } done;
+  korvalo::WebHost host;
+  korvalo::WebHighScoreStore store;
+  step(host, store);
 }
 
 // clang-format off
@@ -156,24 +175,13 @@ EMSCRIPTEN_KEEPALIVE const char* kvl_table_text() {
 }
 
 // Takes a Korvalo.ini the player loaded (its bytes as they are) as the high-score table; the page
-// learns through korvalo.tableLoaded whether it was taken (the game's box says why not). A running
-// game takes it as one of its commands, so it waits for the game's sleep as they do.
+// learns through korvalo.tableLoaded whether it was taken (the game's box says why not).
 EMSCRIPTEN_KEEPALIVE void kvl_load_table(const char* fileName, const char* bytes, int size) {
-  std::string name(fileName);
-  std::string text(bytes, static_cast<std::size_t>(size));
-  if (Game()) {
-    ForGame([name = std::move(name), text = std::move(text)](WebGame& game) {
-      kvl_table_loaded(game.LoadHighScores(name, text) ? 1 : 0);
-    });
-    return;
-  }
-  ++Loading();
-  struct Done {
-    ~Done() { --Loading(); }
-  } done;
-  korvalo::WebHost host;
-  korvalo::WebHighScoreStore store;
-  kvl_table_loaded(korvalo::LoadHighScoreFile(store, host, name, text) ? 1 : 0);
+  WithHostAndStore(
+      [name = std::string(fileName), text = std::string(bytes, static_cast<std::size_t>(size))](
+          korvalo::WebHost& host, korvalo::WebHighScoreStore& store) {
+        kvl_table_loaded(korvalo::LoadHighScoreFile(store, host, name, text) ? 1 : 0);
+      });
 }
 
 // Whether a level file the player opened can be played: the game lays it out without a box.
@@ -185,20 +193,10 @@ EMSCRIPTEN_KEEPALIVE int kvl_level_playable(const char* path) {
 // Shows the boxes that a game started on this level file would show (see kvl_level_playable),
 // without starting one: a running game shows them as one of its commands and goes on as it was.
 EMSCRIPTEN_KEEPALIVE void kvl_refuse_level(const char* path) {
-  std::vector<korvalo::GameBox> boxes = korvalo::BoxesOfLevel(path);
-  if (Game()) {
-    ForGame([boxes = std::move(boxes)](WebGame&) {
-      korvalo::WebHost host;
-      korvalo::ShowBoxes(host, boxes);
-    });
-    return;
-  }
-  ++Loading();
-  struct Done {
-    ~Done() { --Loading(); }
-  } done;
-  korvalo::WebHost host;
-  korvalo::ShowBoxes(host, boxes);
+  WithHostAndStore(
+      [boxes = korvalo::BoxesOfLevel(path)](korvalo::WebHost& host, korvalo::WebHighScoreStore&) {
+        korvalo::ShowBoxes(host, boxes);
+      });
 }
 
 // Whether a file dropped onto the page is a Korvalo.ini: it holds a place of the high-score table.

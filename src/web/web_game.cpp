@@ -121,10 +121,6 @@ void WebGame::PauseWhileAway() {
   });
 }
 
-bool WebGame::LoadHighScores(const std::string& fileName, const std::string& text) {
-  return LoadHighScoreFile(store_, host_, fileName, text);
-}
-
 void WebGame::Present() {
   if (canvas_.Changes() == shown_) return;
   shown_ = canvas_.Changes();

@@ -45,8 +45,10 @@ class WebGame {
   // intro's bell or waits for the table's lock, the command waits too, with the keys, as the
   // desktop's window takes no input then and works through it afterwards in order.
   void Command(std::function<void()> command);
-  // Takes the text of a Korvalo.ini as the high-score table, or tells the player why not.
-  bool LoadHighScores(const std::string& fileName, const std::string& text);
+  // Runs a step of the page's on the game's own host and high-score store.
+  void WithHostAndStore(const std::function<void(WebHost&, WebHighScoreStore&)>& step) {
+    step(host_, store_);
+  }
   // Copies the window to the page's canvas when something changed since the last time.
   void Present();
   // Whether a game is under way: its intro counts down, or its level runs or stands paused.
