@@ -26,9 +26,10 @@ MAY_INCLUDE = {
     "paint": {"platform", "led", "game"},
     "render": CORE | {"paint"},
     "pad": {"platform"},
-    "app": CORE | {"paint", "render", "pad"},
+    "start": set(),
+    "app": CORE | {"paint", "render", "pad", "start"},
     "levels": CORE | {"paint", "render"},
-    "editor": CORE | {"paint", "render", "levels"},
+    "editor": CORE | {"paint", "render", "levels", "start"},
     "web": CORE | {"paint", "levels"},
 }
 

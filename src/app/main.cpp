@@ -16,9 +16,9 @@
 #include "app/pad_input.h"
 #include "app/settings_high_score_store.h"
 #include "app/view_settings.h"
-#include "render/dialog_language.h"
 #include "render/fonts.h"
-#include "render/program_start.h"
+#include "start/dialog_language.h"
+#include "start/program_start.h"
 
 namespace {
 

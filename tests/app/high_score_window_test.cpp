@@ -26,7 +26,7 @@
 #include "app/modal_player.h"
 #include "app/settings_high_score_store.h"
 #include "game/dispatch.h"
-#include "render/dialog_language.h"
+#include "start/dialog_language.h"
 
 namespace korvalo {
 namespace {
