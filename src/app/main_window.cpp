@@ -16,9 +16,9 @@
 #include <algorithm>
 
 #include "app/game_view.h"
-#include "app/key_recorder.h"
 #include "app/qt_key_translation.h"
 #include "app/window_place.h"
+#include "app/window_recorder.h"
 #include "game/dispatch.h"
 #include "game/form1.h"
 

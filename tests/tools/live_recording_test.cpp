@@ -17,7 +17,7 @@
 
 #include "app/game_app.h"
 #include "app/game_view.h"
-#include "app/key_recorder.h"
+#include "app/window_recorder.h"
 #include "core/level_fixture.h"
 #include "levels/key_script.h"
 #include "levels/replay.h"
