@@ -15,7 +15,7 @@ failed=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/game" "$work/loop" "$work/render" "$work/kvl"
-printf '#include "dialogs/high_score_store.h"\n' >"$work/game/dispatch.cpp"
+printf '#include "dialogs/settings_store.h"\n' >"$work/game/dispatch.cpp"
 printf '#include "game/form1.h"\n#include "loop/figures.h"\n' >"$work/loop/player_step.cpp"
 printf '#include "../../data/art/ufo.xpm"\n#include "platform/rect.h"\n' >"$work/render/sprite.cpp"
 printf '#include "render/surface.h"\n' >"$work/kvl/replay.h"

@@ -38,7 +38,7 @@ QString SizeCaption(int scale) {
 }  // namespace
 
 MainWindow::MainWindow(TForm1& form, Surface& surface, Host& host,
-                       std::unique_ptr<HighScoreStore> viewStore)
+                       std::unique_ptr<SettingsStore> viewStore)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       form_(form),

@@ -61,7 +61,7 @@ TEST(LiveRecording, ARunThroughThePadsReplaysToTheSameEnd) {
   WriteLines(level, PadLevel());
 
   setenv(kRecordVariable, keys.c_str(), 1);
-  GameApp app({"T", level}, std::make_unique<MemoryHighScoreStore>());
+  GameApp app({"T", level}, std::make_unique<MemorySettingsStore>());
   unsetenv(kRecordVariable);
   TForm1& form = app.Form();
   QtTimerService& timers = app.Timers();
