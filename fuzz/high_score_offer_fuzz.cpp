@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const struct EmptiedAfterwards {
     EndOfGame& game;
     ~EmptiedAfterwards() {
-      game.store = MemoryHighScoreStore();
+      game.store = MemorySettingsStore();
       game.host.messages.clear();
       game.host.messages.shrink_to_fit();
     }

@@ -13,8 +13,8 @@
 
 namespace korvalo {
 
-GameApp::GameApp(std::vector<std::string> args, std::unique_ptr<HighScoreStore> store,
-                 std::unique_ptr<HighScoreStore> viewStore)
+GameApp::GameApp(std::vector<std::string> args, std::unique_ptr<SettingsStore> store,
+                 std::unique_ptr<SettingsStore> viewStore)
     : timers_([this](const std::function<void()>& handler) { Dispatch(host_, handler); }),
       store_(std::move(store)),
       form_(Form1Services{timers_, host_, surface_, random_, *store_, std::move(args),

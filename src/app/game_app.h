@@ -12,8 +12,8 @@
 #include "app/high_score_window.h"
 #include "app/main_window.h"
 #include "app/qt_host.h"
+#include "app/qt_settings_store.h"
 #include "app/qt_timer_service.h"
-#include "app/settings_high_score_store.h"
 #include "dialogs/cheat_console.h"
 #include "dialogs/final_result.h"
 #include "dialogs/high_score_view.h"
@@ -28,8 +28,8 @@ namespace korvalo {
 class GameApp {
  public:
   // The window's size from the menu "Ansicht" is kept in `viewStore`, not at all without one.
-  GameApp(std::vector<std::string> args, std::unique_ptr<HighScoreStore> store,
-          std::unique_ptr<HighScoreStore> viewStore = nullptr);
+  GameApp(std::vector<std::string> args, std::unique_ptr<SettingsStore> store,
+          std::unique_ptr<SettingsStore> viewStore = nullptr);
 
   TForm1& Form() { return form_; }
   MainWindow& Window() { return window_; }
@@ -53,7 +53,7 @@ class GameApp {
   QtTimerService timers_;
   Surface surface_;
   RandomSource random_;
-  std::unique_ptr<HighScoreStore> store_;
+  std::unique_ptr<SettingsStore> store_;
   TForm1 form_;
   MainWindow window_;
   // The forms around the main one, created after it in the order Form2 (cheat console), Form3

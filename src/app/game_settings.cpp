@@ -6,6 +6,7 @@
 #include <QSettings>
 
 #include "dialogs/cheat_console.h"
+#include "dialogs/settings_store.h"
 
 namespace korvalo {
 
@@ -17,9 +18,11 @@ constexpr const char* kAccessCodeKey = "2.0/Zugangscode";
 
 std::string CheatAccessCode() {
 #ifdef Q_OS_WIN
-  const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Hollwick", "Korvalo");
+  const QSettings settings(QSettings::NativeFormat, QSettings::UserScope, kSettingsOrganisation,
+                           kSettingsApplication);
 #else
-  const QSettings settings(QSettings::IniFormat, QSettings::UserScope, "Hollwick", "Korvalo");
+  const QSettings settings(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation,
+                           kSettingsApplication);
 #endif
   return settings.value(kAccessCodeKey, kShippedAccessCode).toString().toStdString();
 }

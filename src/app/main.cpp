@@ -14,11 +14,11 @@
 #include "app/game_app.h"
 #include "app/game_view.h"
 #include "app/pad_input.h"
-#include "app/settings_high_score_store.h"
+#include "app/qt_settings_store.h"
 #include "app/view_settings.h"
-#include "render/dialog_language.h"
 #include "render/fonts.h"
-#include "render/program_start.h"
+#include "start/dialog_language.h"
+#include "start/program_start.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ ScaleRequest RequestedScale(std::vector<std::string>& args, bool quiet = false) 
 // messages, comes once the window is built.
 korvalo::StartView StartViewBeforeDisplay(std::vector<std::string> args) {
   if (const std::optional<int> asked = RequestedScale(args, true).scale) return {asked, false};
-  korvalo::ViewSettings kept(std::make_unique<korvalo::SettingsHighScoreStore>());
+  korvalo::ViewSettings kept(std::make_unique<korvalo::QtSettingsStore>());
   const korvalo::ViewSettings::Stored stored = kept.Load(korvalo::ViewSettings::Problems::kQuiet);
   return {stored.scale, stored.fullScreen};
 }
@@ -99,8 +99,8 @@ int main(int argc, char** argv) {
   korvalo::InstallFontStandIns();
   korvalo::InstallDialogLanguage();
   // The window's size is kept beside the high-score table, in a store of its own.
-  korvalo::GameApp game(args, std::make_unique<korvalo::SettingsHighScoreStore>(),
-                        std::make_unique<korvalo::SettingsHighScoreStore>());
+  korvalo::GameApp game(args, std::make_unique<korvalo::QtSettingsStore>(),
+                        std::make_unique<korvalo::QtSettingsStore>());
   korvalo::QuitAfterFirstPaintFromEnvironment(*game.Window().View());
   // Pads steer as the keys do, through the same handler.
   korvalo::PadInput pads([&game](std::uint16_t key) { game.Window().PadKey(key); });

@@ -16,9 +16,9 @@
 #include <algorithm>
 
 #include "app/game_view.h"
-#include "app/key_recorder.h"
 #include "app/qt_key_translation.h"
 #include "app/window_place.h"
+#include "app/window_recorder.h"
 #include "game/dispatch.h"
 #include "game/form1.h"
 
@@ -38,7 +38,7 @@ QString SizeCaption(int scale) {
 }  // namespace
 
 MainWindow::MainWindow(TForm1& form, Surface& surface, Host& host,
-                       std::unique_ptr<HighScoreStore> viewStore)
+                       std::unique_ptr<SettingsStore> viewStore)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       form_(form),

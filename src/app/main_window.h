@@ -30,7 +30,7 @@ class TMenuItem;
 class MainWindow : public QMainWindow {
  public:
   MainWindow(TForm1& form, Surface& surface, Host& host,
-             std::unique_ptr<HighScoreStore> viewStore = nullptr);
+             std::unique_ptr<SettingsStore> viewStore = nullptr);
 
   GameView* View() const { return view_; }
   // The Qt action that stands for a menu item of the game.

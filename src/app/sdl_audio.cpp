@@ -3,7 +3,7 @@
 
 #include "app/sdl_audio.h"
 
-#include "pad/sdl_library.h"
+#include "sdl/sdl_library.h"
 
 namespace korvalo {
 

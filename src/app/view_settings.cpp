@@ -11,7 +11,6 @@ namespace korvalo {
 
 namespace {
 
-constexpr const char* kViewKey = "\\Software\\Hollwick\\Korvalo\\2.0\\Ansicht";
 constexpr const char* kScaleName = "Groesse";
 constexpr const char* kFullScreenName = "Vollbild";
 // As the settings library writes a truth value, so that it reads the value back the same way.
@@ -25,7 +24,7 @@ void NoteIgnored(const char* name, const std::string& value, const std::string& 
 
 }  // namespace
 
-ViewSettings::ViewSettings(std::unique_ptr<HighScoreStore> store) : store_(std::move(store)) {}
+ViewSettings::ViewSettings(std::unique_ptr<SettingsStore> store) : store_(std::move(store)) {}
 
 std::optional<std::string> ViewSettings::Read(const char* name, Problems problems) {
   try {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "dialogs/high_score_store.h"
+#include "dialogs/settings_store.h"
 
 namespace korvalo {
 
@@ -21,12 +21,13 @@ struct ViewChoice {
 };
 
 // The player's choice of "Ansicht" between runs: kept in a group of its own ("2.0/Ansicht", values
-// "Groesse" and "Vollbild") in the store of the high-score table, written under that store's lock
-// and through its safe save, never touching the table's own values. The "Optionen" are not kept.
+// "Groesse" and "Vollbild") in the settings store beside the high-score table, written under the
+// store's lock and through its safe save, never touching the table's own values. The "Optionen" are
+// not kept.
 class ViewSettings {
  public:
   // Without a store nothing is read or kept.
-  explicit ViewSettings(std::unique_ptr<HighScoreStore> store = nullptr);
+  explicit ViewSettings(std::unique_ptr<SettingsStore> store = nullptr);
 
   // What the last run chose. A size that is missing or cannot be used is left out, a full screen
   // that cannot be used reads as off; either is noted on the standard error (unless told to stay
@@ -43,7 +44,7 @@ class ViewSettings {
 
  private:
   std::optional<std::string> Read(const char* name, Problems problems);
-  std::unique_ptr<HighScoreStore> store_;
+  std::unique_ptr<SettingsStore> store_;
 };
 
 // The size a first start takes: the largest menu size whose client area (565·N × 434·N) plus the

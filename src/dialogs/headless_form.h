@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/high_score_store.h"
+#include "dialogs/settings_store.h"
 #include "game/form1.h"
 #include "platform/blind_canvas.h"
 #include "platform/host.h"
@@ -15,7 +15,7 @@
 #include "platform/virtual_clock.h"
 
 // A game without a window: the setup that the checks, the replay, the fuzz targets, the
-// benchmarks and the tests share. It lives here, beside the in-memory high-score store, because
+// benchmarks and the tests share. It lives here, beside the in-memory settings store, because
 // this is the one room of the core that may see both the main window and that store.
 
 namespace korvalo {
@@ -73,7 +73,7 @@ class HeadlessGame {
   ClockT clock;
   HostT host;
   RandomSource random;
-  MemoryHighScoreStore store;
+  MemorySettingsStore store;
   TForm1 form;
 };
 

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/settings_store.h"
 #include "platform/ascii_case.h"
 #include "platform/text_encoding.h"
 
@@ -231,7 +232,7 @@ constexpr std::array<std::pair<char, char>, 11> kEscapes{{{'a', '\a'},
 }  // namespace
 
 std::string IniGroupOf(std::string_view keyPath) {
-  constexpr std::string_view kFilePart = "\\Software\\Hollwick\\Korvalo\\";
+  constexpr std::string_view kFilePart = kSettingsFileKey;
   if (keyPath.size() >= kFilePart.size() &&
       EqualsIgnoringAsciiCase(keyPath.substr(0, kFilePart.size()), kFilePart)) {
     keyPath.remove_prefix(kFilePart.size());

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The end of every game: the offer to enter the high-score table.
-#include "dialogs/high_score_store.h"
+#include "dialogs/settings_store.h"
 #include "dialogs/text_after_last.h"
 #include "game/figures.h"
 #include "game/form1.h"
@@ -43,7 +43,7 @@ struct Place {
 
 // The first free place, or the first one holding fewer points. A stored points text that is not
 // a number cannot be compared and ends the offer here, before anything is moved or written.
-Place FindPlace(HighScoreStore& store, std::int32_t points) {
+Place FindPlace(SettingsStore& store, std::int32_t points) {
   for (int n = 1; n <= kHighScorePlaces; ++n) {
     if (!store.ValueExists(ValueName(n))) return {n, false};
     const std::int32_t stored = StrToInt(TextAfterLast(store.ReadString(ValueName(n)), kSeparator));
@@ -54,7 +54,7 @@ Place FindPlace(HighScoreStore& store, std::int32_t points) {
 
 // Moves the entries from `place` on one place down, from the bottom up: the old last place drops
 // out, the places above stay.
-void MakeRoomAt(HighScoreStore& store, int place) {
+void MakeRoomAt(SettingsStore& store, int place) {
   for (int m = kHighScorePlaces - 1; m >= place; --m) {
     if (store.ValueExists(ValueName(m))) {
       store.WriteString(ValueName(m + 1), store.ReadString(ValueName(m)));
@@ -65,7 +65,7 @@ void MakeRoomAt(HighScoreStore& store, int place) {
 // Everything that making room at `place` reads can be read, and the table can be written: the move
 // comes before the name, so a lower result that cannot be moved ends the offer before the player
 // types anything. Nothing is written yet; the move itself is made once the name is known.
-void CheckRoomCanBeMade(HighScoreStore& store, int place) {
+void CheckRoomCanBeMade(SettingsStore& store, int place) {
   const StoreLock lock(store);
   for (int m = kHighScorePlaces - 1; m >= place; --m) {
     if (store.ValueExists(ValueName(m))) store.ReadString(ValueName(m));
@@ -74,7 +74,7 @@ void CheckRoomCanBeMade(HighScoreStore& store, int place) {
 
 // The table as it is now, with another game's entry perhaps written since the first look, gets
 // the entry in one step under the store's lock. 0 when no place is left for it any more.
-int WriteEntry(HighScoreStore& store, std::int32_t points, const std::string& entry) {
+int WriteEntry(SettingsStore& store, std::int32_t points, const std::string& entry) {
   const StoreLock lock(store);
   const Place place = FindPlace(store, points);
   if (place.number == 0) return 0;
@@ -97,7 +97,7 @@ void TForm1::OfferHighScore() {
 // The first look at the table decides which box the player sees next; no lock is held while a box
 // is open, so another game that ends meanwhile is not kept waiting.
 void TForm1::EnterHighScore() {
-  HighScoreStore& store = scores();
+  SettingsStore& store = scores();
   store.OpenKey(kHighScoreKey);
   const Place seen = FindPlace(store, DisplayScore);
   if (seen.number == 0) {

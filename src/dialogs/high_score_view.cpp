@@ -24,7 +24,7 @@ std::string PointsLabelName(int place) {
 
 }  // namespace
 
-TForm4::TForm4(HighScoreStore& store) : store_(store) {
+TForm4::TForm4(SettingsStore& store) : store_(store) {
   for (int place = 1; place <= kHighScorePlaces; ++place) {
     // The window places and sizes them; the points are right-aligned and transparent.
     labels_.push_back(std::make_unique<TLabel>("n" + std::to_string(place), Rect{}, kNobody,

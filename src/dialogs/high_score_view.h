@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dialogs/high_score_store.h"
+#include "dialogs/settings_store.h"
 #include "platform/controls.h"
 
 namespace korvalo {
@@ -18,7 +18,7 @@ namespace korvalo {
 // labels; this class decides what they say.
 class TForm4 {
  public:
-  explicit TForm4(HighScoreStore& store);
+  explicit TForm4(SettingsStore& store);
   TForm4(const TForm4&) = delete;
   TForm4& operator=(const TForm4&) = delete;
 
@@ -39,7 +39,7 @@ class TForm4 {
  private:
   void ShowPlace(int place, const std::string& value);
 
-  HighScoreStore& store_;
+  SettingsStore& store_;
   std::vector<std::unique_ptr<TLabel>> labels_;
   bool visible_ = false;
 };

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "editor/editor_window.h"
-#include "render/dialog_language.h"
 #include "render/fonts.h"
-#include "render/program_start.h"
+#include "start/dialog_language.h"
+#include "start/program_start.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 
 namespace korvalo {
 
-class HighScoreStore;
+class SettingsStore;
 
 // What the main window is built on: the timers' clock, the player-facing host, the surface it
 // paints on, the random source and the command line (arguments after the program name).
@@ -32,7 +32,7 @@ struct Form1Services {
   Host& host;
   Canvas& canvas;
   RandomSource& random;
-  HighScoreStore& scores;
+  SettingsStore& scores;
   std::vector<std::string> args;
   // Where the level files and the sound are found when the working directory lacks them.
   std::string dataDir;
@@ -175,7 +175,7 @@ class TForm1 {
   Host& host() { return services_.host; }
   Canvas& canvas() { return services_.canvas; }
   RandomSource& random() { return services_.random; }
-  HighScoreStore& scores() { return services_.scores; }
+  SettingsStore& scores() { return services_.scores; }
   // A data file by bare name: the working directory first, then the data directory.
   std::string DataFile(const std::string& name) const;
   // The command-line argument at `index` (1 is the first after the program name), empty if absent.

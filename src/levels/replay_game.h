@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/headless_form.h"
 #include "game/form_canvas.h"
 #include "levels/game_snapshot.h"
-#include "dialogs/headless_form.h"
 #include "levels/key_script.h"
 
 // The replay of a game in virtual time, with no toolkit in it: kvl, the editor and the browser's
@@ -111,7 +111,7 @@ class ReplayGame {
   std::vector<std::uint16_t> pending_;
   ReplayHost host_{clock_};
   RandomSource random_;
-  MemoryHighScoreStore store_;
+  MemorySettingsStore store_;
   TForm1 form_;
   std::int32_t tick_ = -1;
 };

@@ -3,7 +3,7 @@
 
 #include "pad/sdl_pad_calls.h"
 
-#include "pad/sdl_library.h"
+#include "sdl/sdl_library.h"
 
 namespace korvalo {
 

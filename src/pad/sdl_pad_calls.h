@@ -10,7 +10,7 @@
 namespace korvalo {
 
 // The calls of SDL's game controllers and joysticks that the pads make, from the SDL library
-// loaded at run time (pad/sdl_library.h).
+// loaded at run time (sdl/sdl_library.h).
 struct SdlPadCalls {
   decltype(&SDL_SetHint) SetHint;
   decltype(&SDL_InitSubSystem) InitSubSystem;

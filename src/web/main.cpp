@@ -21,10 +21,10 @@
 #include "levels/play_report.h"
 #include "levels/replay_game.h"
 #include "web/web_game.h"
-#include "web/web_high_score_store.h"
 #include "web/web_level_check.h"
 #include "web/web_modal.h"
 #include "web/web_picture.h"
+#include "web/web_settings_store.h"
 #include "web/web_timeout.h"
 
 namespace {
@@ -84,7 +84,7 @@ void ForGame(Command command) {
 // takes it as one of its commands, on its own host and store, so it waits for the game's sleep as
 // keys do; with no game it runs on a host and store of its own, and the page waits until it is
 // done.
-void WithHostAndStore(std::function<void(korvalo::WebHost&, korvalo::WebHighScoreStore&)> step) {
+void WithHostAndStore(std::function<void(korvalo::WebHost&, korvalo::WebSettingsStore&)> step) {
   if (Game()) {
     ForGame([step = std::move(step)](WebGame& game) { game.WithHostAndStore(step); });
     return;
@@ -94,7 +94,7 @@ void WithHostAndStore(std::function<void(korvalo::WebHost&, korvalo::WebHighScor
     ~Done() { --Loading(); }
   } done;
   korvalo::WebHost host;
-  korvalo::WebHighScoreStore store;
+  korvalo::WebSettingsStore store;
   step(host, store);
 }
 
@@ -170,7 +170,7 @@ EMSCRIPTEN_KEEPALIVE void kvl_view_closed() {
 // The high-score table as the page keeps it, the text of a Korvalo.ini; empty when there is none.
 EMSCRIPTEN_KEEPALIVE const char* kvl_table_text() {
   static std::string text;
-  text = korvalo::WebHighScoreStore::StoredText().value_or("");
+  text = korvalo::WebSettingsStore::StoredText().value_or("");
   return text.c_str();
 }
 
@@ -179,7 +179,7 @@ EMSCRIPTEN_KEEPALIVE const char* kvl_table_text() {
 EMSCRIPTEN_KEEPALIVE void kvl_load_table(const char* fileName, const char* bytes, int size) {
   WithHostAndStore(
       [name = std::string(fileName), text = std::string(bytes, static_cast<std::size_t>(size))](
-          korvalo::WebHost& host, korvalo::WebHighScoreStore& store) {
+          korvalo::WebHost& host, korvalo::WebSettingsStore& store) {
         kvl_table_loaded(korvalo::LoadHighScoreFile(store, host, name, text) ? 1 : 0);
       });
 }
@@ -194,7 +194,7 @@ EMSCRIPTEN_KEEPALIVE int kvl_level_playable(const char* path) {
 // without starting one: a running game shows them as one of its commands and goes on as it was.
 EMSCRIPTEN_KEEPALIVE void kvl_refuse_level(const char* path) {
   WithHostAndStore(
-      [boxes = korvalo::BoxesOfLevel(path)](korvalo::WebHost& host, korvalo::WebHighScoreStore&) {
+      [boxes = korvalo::BoxesOfLevel(path)](korvalo::WebHost& host, korvalo::WebSettingsStore&) {
         korvalo::ShowBoxes(host, boxes);
       });
 }

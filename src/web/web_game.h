@@ -17,11 +17,11 @@
 #include "platform/random_source.h"
 #include "web/web_cheat_console.h"
 #include "web/web_final_result.h"
-#include "web/web_high_score_store.h"
 #include "web/web_high_score_view.h"
 #include "web/web_host.h"
 #include "web/web_menu.h"
 #include "web/web_picture.h"
+#include "web/web_settings_store.h"
 #include "web/web_text.h"
 #include "web/web_timer_service.h"
 
@@ -46,7 +46,7 @@ class WebGame {
   // desktop's window takes no input then and works through it afterwards in order.
   void Command(std::function<void()> command);
   // Runs a step of the page's on the game's own host and high-score store.
-  void WithHostAndStore(const std::function<void(WebHost&, WebHighScoreStore&)>& step) {
+  void WithHostAndStore(const std::function<void(WebHost&, WebSettingsStore&)>& step) {
     step(host_, store_);
   }
   // Copies the window to the page's canvas when something changed since the last time.
@@ -71,7 +71,7 @@ class WebGame {
   PixelCanvas canvas_{&text_};
   WebTimerService timers_;
   RandomSource random_;
-  WebHighScoreStore store_;
+  WebSettingsStore store_;
   TForm1 form_;
   // The windows around the main one, created after it in the order Form2 (cheat console), Form3
   // (final result), Form4 (high-score view), so their timers come after the main window's.

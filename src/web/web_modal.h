@@ -28,7 +28,7 @@ void NoBoxHookOf(const void* owner);
 
 // Lets boxes lie on top of one another: called once before the game starts. It covers every wait
 // of the game alike, the boxes as well as the intro's bell (web_sound.h) and the wait for the
-// high-score table's lock (web_high_score_store.h), so a box opened while the game also waits
+// high-score table's lock (web_settings_store.h), so a box opened while the game also waits
 // elsewhere wakes each wait with its own stack. A wait wakes in the exported function the page
 // entered the game through; the browser's timeouts enter through kvl_timeout (web_timeout.h).
 void AllowBoxesOnBoxes();

@@ -18,7 +18,7 @@
 
 #include "app/game_app.h"
 #include "app/modal_player.h"
-#include "app/settings_high_score_store.h"
+#include "app/qt_settings_store.h"
 #include "game/dispatch.h"
 
 namespace korvalo {
@@ -83,7 +83,7 @@ TEST(OddArguments, EachGivesAClearMessageAndTheWindowGoesOn) {
     // More answers than any case needs: a box too many shows in what was seen.
     ModalPlayer player({PressInMessageBox(Qt::Key_Return), PressInMessageBox(Qt::Key_Return),
                         PressInMessageBox(Qt::Key_Return)});
-    GameApp app(c.args, std::make_unique<MemoryHighScoreStore>());
+    GameApp app(c.args, std::make_unique<MemorySettingsStore>());
     app.Window().show();
     EXPECT_EQ(SettledBoxes(player), c.boxes) << player.seen.join(" | ").toStdString();
     EXPECT_EQ(app.Form().Timer1.Enabled(), c.playing);
@@ -114,7 +114,7 @@ const QString kPrompt = "Korvalo 2.0: Bitte geben Sie ihren Namen ein: [incognit
 
 struct EndOfGame {
   explicit EndOfGame(const QString& iniFile)
-      : ini(iniFile), app({}, std::make_unique<SettingsHighScoreStore>(iniFile)) {
+      : ini(iniFile), app({}, std::make_unique<QtSettingsStore>(iniFile)) {
     app.Window().show();
     QTest::qWait(20);
   }
@@ -154,7 +154,7 @@ TEST(ConfigurationFolder, AReadOnlyOneKeepsItsTableAndTheGameGoesOn) {
     SCOPED_TRACE(c.what);
     QDir().mkpath(folder);
     {
-      SettingsHighScoreStore store(ini);
+      QtSettingsStore store(ini);
       store.OpenKey(kHighScoreKey);
       store.WriteString("1", "Anna}100");
     }

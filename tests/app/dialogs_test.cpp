@@ -23,7 +23,7 @@ using testing::PressInMessageBox;
 // The real program playing the first level in test mode.
 struct PlayingApp {
   PlayingApp()
-      : app({"T", KORVALO_GAME_DATA_DIR "/lev1.kvl"}, std::make_unique<MemoryHighScoreStore>()) {
+      : app({"T", KORVALO_GAME_DATA_DIR "/lev1.kvl"}, std::make_unique<MemorySettingsStore>()) {
     app.Window().show();
     QTest::qWait(50);
   }

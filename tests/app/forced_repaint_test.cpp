@@ -14,7 +14,7 @@ namespace korvalo {
 namespace {
 
 TEST(ForcedRepaint, F5PaintsTheWholeWindowAnew) {
-  GameApp app({"T", KORVALO_GAME_DATA_DIR "/lev1.kvl"}, std::make_unique<MemoryHighScoreStore>());
+  GameApp app({"T", KORVALO_GAME_DATA_DIR "/lev1.kvl"}, std::make_unique<MemorySettingsStore>());
   app.Window().show();
   QTest::qWait(50);
   Surface& surface = app.GetSurface();

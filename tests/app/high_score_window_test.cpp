@@ -24,9 +24,9 @@
 
 #include "app/game_app.h"
 #include "app/modal_player.h"
-#include "app/settings_high_score_store.h"
+#include "app/qt_settings_store.h"
 #include "game/dispatch.h"
-#include "render/dialog_language.h"
+#include "start/dialog_language.h"
 
 namespace korvalo {
 namespace {
@@ -39,12 +39,12 @@ using testing::TypeName;
 struct HighScoreApp {
   explicit HighScoreApp(const QString& ini = {})
       : iniFile(ini.isEmpty() ? folder.path() + "/Hollwick/Korvalo.ini" : ini),
-        app({}, std::make_unique<SettingsHighScoreStore>(iniFile)) {
+        app({}, std::make_unique<QtSettingsStore>(iniFile)) {
     app.Window().show();
     QTest::qWait(20);
   }
   void Fill(const std::vector<std::string>& table) {
-    SettingsHighScoreStore store(iniFile);
+    QtSettingsStore store(iniFile);
     store.OpenKey(kHighScoreKey);
     for (std::size_t i = 0; i < table.size(); ++i)
       store.WriteString(std::to_string(i + 1), table[i]);

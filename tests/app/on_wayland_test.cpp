@@ -44,8 +44,8 @@ class OnWayland : public ::testing::Test {
     platformMessages.clear();
     previousHandler = qInstallMessageHandler(Collect);
     app_ = std::make_unique<GameApp>(std::vector<std::string>{},
-                                     std::make_unique<SettingsHighScoreStore>(Settings()),
-                                     std::make_unique<SettingsHighScoreStore>(Settings()));
+                                     std::make_unique<QtSettingsStore>(Settings()),
+                                     std::make_unique<QtSettingsStore>(Settings()));
     Window().ShowAtStart(1);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window()));
   }

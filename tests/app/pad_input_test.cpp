@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "app/game_app.h"
-#include "dialogs/high_score_store.h"
+#include "dialogs/settings_store.h"
 #include "pad/virtual_pad.h"
 #include "platform/key_codes.h"
 
@@ -63,7 +63,7 @@ class InputFolders {
 // test's own share of SDL (SdlJoysticks) starts first, as its virtual pads need it.
 struct GameWithPads {
   explicit GameWithPads(const PadPlaces& places)
-      : app({"T", KORVALO_GAME_DATA_DIR "/lev1.kvl"}, std::make_unique<MemoryHighScoreStore>()),
+      : app({"T", KORVALO_GAME_DATA_DIR "/lev1.kvl"}, std::make_unique<MemorySettingsStore>()),
         pads([this](std::uint16_t key) { app.Window().PadKey(key); }, places) {
     app.Window().show();
     app.Window().activateWindow();

@@ -46,7 +46,7 @@ class PaintCounter : public QObject {
 struct RunningLevel {
   explicit RunningLevel(const std::string& level = "lev1.kvl")
       : app({"T", std::string(KORVALO_GAME_DATA_DIR) + "/" + level},
-            std::make_unique<MemoryHighScoreStore>()) {
+            std::make_unique<MemorySettingsStore>()) {
     app.Window().show();
     QTest::qWait(300);  // the first full frame and the level's start are past
   }
@@ -156,7 +156,7 @@ TEST(Presentation, EveryFrameOnTheScreenIsTheGameExactly) {
 // toolkit and painted with the first exposure. The changes after that must still reach the screen.
 TEST(Presentation, ChangesBeforeTheWindowIsExposedDoNotStopTheFramesAfter) {
   GameApp app({"T", std::string(KORVALO_GAME_DATA_DIR) + "/lev10.kvl"},
-              std::make_unique<MemoryHighScoreStore>());
+              std::make_unique<MemorySettingsStore>());
   ShownFrameChecker checker(app);
   app.Window().show();
   for (int i = 0; i < 3; ++i) {

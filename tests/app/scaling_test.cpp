@@ -22,7 +22,7 @@ namespace {
 struct PausedLevel {
   PausedLevel()
       : app({"T", std::string(KORVALO_GAME_DATA_DIR) + "/lev1.kvl"},
-            std::make_unique<MemoryHighScoreStore>()) {
+            std::make_unique<MemorySettingsStore>()) {
     app.Window().show();
     QTest::qWait(50);
     QTest::keyClick(View(), Qt::Key_P);

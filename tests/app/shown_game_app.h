@@ -6,13 +6,13 @@
 #include <memory>
 
 #include "app/game_app.h"
-#include "dialogs/high_score_store.h"
+#include "dialogs/settings_store.h"
 
 namespace korvalo::testing {
 
 // The whole game with its table in memory, its window shown and given a moment to settle.
 struct ShownGameApp {
-  ShownGameApp() : app({}, std::make_unique<MemoryHighScoreStore>()) {
+  ShownGameApp() : app({}, std::make_unique<MemorySettingsStore>()) {
     app.Window().show();
     QTest::qWait(20);
   }

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/settings_high_score_store.h"
+#include "app/qt_settings_store.h"
 #include "dialogs/headless_form.h"
 #include "game/form1.h"
 #include "platform/blind_canvas.h"
@@ -48,7 +48,7 @@ int EndOneGame(const std::string& order) {
   PlayerWhoWantsIn host(parts[1]);
   BlindCanvas canvas;
   RandomSource random;
-  SettingsHighScoreStore store(QString::fromStdString(parts[0]));
+  QtSettingsStore store(QString::fromStdString(parts[0]));
   TForm1 form(Form1Services{clock, host, canvas, random, store, {}, {}});
   form.FormCreate();
   form.DisplayScore = std::stoi(parts[2]);
@@ -63,7 +63,7 @@ int EndOneGame(const std::string& order) {
 const bool kOneGameRegistered = RegisterSecondProcess(kOneGame, &EndOneGame);
 
 Table ReadTable(const QString& ini) {
-  SettingsHighScoreStore store(ini);
+  QtSettingsStore store(ini);
   store.OpenKey(kHighScoreKey);
   Table t;
   for (int n = 1; n <= kHighScorePlaces && store.ValueExists(std::to_string(n)); ++n)
@@ -98,7 +98,7 @@ TEST(TwoGames, EndingAtTheSameMomentBothKeepTheirEntries) {
     const int filled = round % 2 == 0 ? 10 : 6;
     Table old;
     {
-      SettingsHighScoreStore store(ini);
+      QtSettingsStore store(ini);
       store.OpenKey(kHighScoreKey);
       for (int n = 1; n <= filled; ++n) {
         old.push_back("alt" + std::to_string(n) + "}" + std::to_string(1100 - 100 * n));

@@ -38,8 +38,8 @@ struct SettingsFile {
 
 struct App {
   App(const SettingsFile& settings, std::optional<int> requestedScale = std::nullopt)
-      : app({}, std::make_unique<SettingsHighScoreStore>(settings.Path()),
-            std::make_unique<SettingsHighScoreStore>(settings.Path())) {
+      : app({}, std::make_unique<QtSettingsStore>(settings.Path()),
+            std::make_unique<QtSettingsStore>(settings.Path())) {
     Window().ShowAtStart(requestedScale);
     QTest::qWait(20);
   }

@@ -91,8 +91,8 @@ TEST(WindowPlace, EachDialogOpensInTheMiddleOfTheGamesScreen) {
 // as the window manager or the last run would.
 struct RunOn {
   RunOn(const QTemporaryDir& dir, QScreen* screen)
-      : app({}, std::make_unique<SettingsHighScoreStore>(dir.filePath("Korvalo.ini")),
-            std::make_unique<SettingsHighScoreStore>(dir.filePath("Korvalo.ini"))) {
+      : app({}, std::make_unique<QtSettingsStore>(dir.filePath("Korvalo.ini")),
+            std::make_unique<QtSettingsStore>(dir.filePath("Korvalo.ini"))) {
     app.Window().move(screen->geometry().topLeft() + QPoint(308, 197));
     app.Window().ShowAtStart(std::nullopt);
     QTest::qWait(20);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "dialogs/headless_form.h"
-#include "dialogs/high_score_store.h"
+#include "dialogs/settings_store.h"
 #include "game/dispatch.h"
 #include "game/form1.h"
 #include "platform/canvas.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dialogs/high_score_store.h"
+#include "dialogs/settings_store.h"
 
 namespace korvalo {
 namespace {

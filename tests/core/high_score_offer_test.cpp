@@ -269,7 +269,7 @@ TEST(OfferHighScore, AStoreThatCannotBeWrittenIsToldAndTheGameEndsAsUsual) {
     Table table;
     std::vector<std::string> boxes;
   };
-  const std::string refused = std::string("message: ") + MemoryHighScoreStore::kCannotWrite;
+  const std::string refused = std::string("message: ") + MemorySettingsStore::kCannotWrite;
   // Moving the lower result down is the first write when the place is taken: no name is asked.
   for (const Unwritable& c : {Unwritable{{}, {kQuestion, kNamePrompt, refused}},
                               Unwritable{{"a}100"}, {kQuestion, refused}}}) {

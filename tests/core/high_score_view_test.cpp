@@ -16,7 +16,7 @@ struct View {
     return form4.FindComponent("n" + std::to_string(place))->Caption() + "|" +
            form4.FindComponent("p" + std::to_string(place))->Caption();
   }
-  MemoryHighScoreStore store;
+  MemorySettingsStore store;
   TForm4 form4;
 };
 

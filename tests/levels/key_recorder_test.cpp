@@ -3,7 +3,7 @@
 
 // The recorder of the game: keys pressed by a person between the player's steps, with a pause and
 // the cheat console in the middle, come out as a key script that replays to the same win.
-#include "app/key_recorder.h"
+#include "game/key_recorder.h"
 
 #include <gtest/gtest.h>
 

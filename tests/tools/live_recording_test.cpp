@@ -17,7 +17,7 @@
 
 #include "app/game_app.h"
 #include "app/game_view.h"
-#include "app/key_recorder.h"
+#include "app/window_recorder.h"
 #include "core/level_fixture.h"
 #include "levels/key_script.h"
 #include "levels/replay.h"
@@ -61,7 +61,7 @@ TEST(LiveRecording, ARunThroughThePadsReplaysToTheSameEnd) {
   WriteLines(level, PadLevel());
 
   setenv(kRecordVariable, keys.c_str(), 1);
-  GameApp app({"T", level}, std::make_unique<MemoryHighScoreStore>());
+  GameApp app({"T", level}, std::make_unique<MemorySettingsStore>());
   unsetenv(kRecordVariable);
   TForm1& form = app.Form();
   QtTimerService& timers = app.Timers();

@@ -13,7 +13,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/settings_high_score_store.h"
+#include "app/qt_settings_store.h"
 #include "dialogs/headless_form.h"
 #include "game/dispatch.h"
 #include "game/form1.h"
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     PlayerWhoWantsIn host(argv[i]);
     BlindCanvas canvas;
     RandomSource random;
-    SettingsHighScoreStore store(ini);
+    QtSettingsStore store(ini);
     TForm1 form(Form1Services{clock, host, canvas, random, store, {}, {}});
     form.FormCreate();
     form.DisplayScore = StrToInt(argv[i + 1]);

@@ -17,7 +17,7 @@
 #include "levels/level_render.h"
 #include "levels/line_names.h"
 #include "render/fonts.h"
-#include "render/program_start.h"
+#include "start/program_start.h"
 
 namespace {
 

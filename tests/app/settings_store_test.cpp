@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/settings_high_score_store.h"
+#include "app/qt_settings_store.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -41,12 +41,12 @@ QStringList FilesIn(const QString& dir) {
   return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
-void WriteTable(HighScoreStore& store, const Table& table) {
+void WriteTable(SettingsStore& store, const Table& table) {
   store.OpenKey(kHighScoreKey);
   for (std::size_t i = 0; i < table.size(); ++i) store.WriteString(std::to_string(i + 1), table[i]);
 }
 
-Table ReadTable(HighScoreStore& store) {
+Table ReadTable(SettingsStore& store) {
   Table t;
   store.OpenKey(kHighScoreKey);
   for (int n = 1; n <= kHighScorePlaces && store.ValueExists(std::to_string(n)); ++n) {
@@ -69,11 +69,11 @@ struct StoreFolder {
 
 const Table kOldTable{"Anna}1250", "Bob}800", "Cid}70"};
 
-TEST(SettingsHighScoreStore, KeepsTheTableInTheUsersConfigurationFolderUnderTheGamesKey) {
+TEST(QtSettingsStore, KeepsTheTableInTheUsersConfigurationFolderUnderTheGamesKey) {
   StoreFolder f;
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, f.temp.path());
   {
-    SettingsHighScoreStore store;
+    QtSettingsStore store;
     WriteTable(store, {"Anna}1250", "a}b}70"});
     EXPECT_EQ(store.Location(), f.Ini());
   }
@@ -81,13 +81,13 @@ TEST(SettingsHighScoreStore, KeepsTheTableInTheUsersConfigurationFolderUnderTheG
                      QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 
   EXPECT_EQ(Bytes(f.Ini()), "[2.0]\nHigh\\1=Anna}1250\nHigh\\2=a}b}70\n");
-  SettingsHighScoreStore again(f.Ini());
+  QtSettingsStore again(f.Ini());
   EXPECT_EQ(ReadTable(again), (Table{"Anna}1250", "a}b}70"}));
 }
 
 // The file is QSettings' own: the game reads tables that QSettings wrote, and QSettings (which
 // reads the game's other settings from the same file) reads the table the game wrote.
-TEST(SettingsHighScoreStore, SharesItsFileFormatWithQSettings) {
+TEST(QtSettingsStore, SharesItsFileFormatWithQSettings) {
   StoreFolder f;
   const Table names{"Jörg Großmann}10",      "a, b}9",
                     "\"Zitat\"; x=y}8",      "back\\slash}7",
@@ -102,11 +102,11 @@ TEST(SettingsHighScoreStore, SharesItsFileFormatWithQSettings) {
       qt.setValue(QString("2.0/High/%1").arg(i + 1), QString::fromStdString(names[i]));
     }
   }
-  SettingsHighScoreStore reader(byQt);
+  QtSettingsStore reader(byQt);
   EXPECT_EQ(ReadTable(reader), names);
 
   {
-    SettingsHighScoreStore writer(byQt);
+    QtSettingsStore writer(byQt);
     Table reversed(names.rbegin(), names.rend());
     WriteTable(writer, reversed);
   }
@@ -120,9 +120,9 @@ TEST(SettingsHighScoreStore, SharesItsFileFormatWithQSettings) {
 
 // Qt saves into a new file and renames it over the old one. A second link to the old file shows
 // it: a file rewritten in place would change under both names.
-TEST(SettingsHighScoreStore, SavesIntoANewFileAndRenamesItOverTheOld) {
+TEST(QtSettingsStore, SavesIntoANewFileAndRenamesItOverTheOld) {
   StoreFolder f;
-  SettingsHighScoreStore store(f.Ini());
+  QtSettingsStore store(f.Ini());
   WriteTable(store, kOldTable);
   const QByteArray old = Bytes(f.Ini());
   const QString witness = f.temp.path() + "/witness.ini";
@@ -139,7 +139,7 @@ TEST(SettingsHighScoreStore, SavesIntoANewFileAndRenamesItOverTheOld) {
 
 // A game killed at any moment while saving leaves a whole table: every place holds one of the
 // two results it was saving, none is cut short, nothing is lost.
-TEST(SettingsHighScoreStore, AGameKilledWhileSavingLeavesAWholeTable) {
+TEST(QtSettingsStore, AGameKilledWhileSavingLeavesAWholeTable) {
   StoreFolder f;
   const auto tableOf = [](char c) {
     Table t;
@@ -150,7 +150,7 @@ TEST(SettingsHighScoreStore, AGameKilledWhileSavingLeavesAWholeTable) {
   const Table a = tableOf('A');
   const Table b = tableOf('B');
   {
-    SettingsHighScoreStore store(f.Ini());
+    QtSettingsStore store(f.Ini());
     WriteTable(store, a);
   }
   const qint64 wholeSize = Bytes(f.Ini()).size();  // both tables are of the same length
@@ -159,7 +159,7 @@ TEST(SettingsHighScoreStore, AGameKilledWhileSavingLeavesAWholeTable) {
     const pid_t game = ::fork();
     ASSERT_GE(game, 0);
     if (game == 0) {
-      SettingsHighScoreStore store(f.Ini());
+      QtSettingsStore store(f.Ini());
       for (int round = 0;; round = 1 - round) WriteTable(store, round == 0 ? b : a);
     }
     std::this_thread::sleep_for(
@@ -169,24 +169,24 @@ TEST(SettingsHighScoreStore, AGameKilledWhileSavingLeavesAWholeTable) {
 
     SCOPED_TRACE("attempt " + std::to_string(attempt));
     ASSERT_EQ(Bytes(f.Ini()).size(), wholeSize);
-    SettingsHighScoreStore after(f.Ini());
+    QtSettingsStore after(f.Ini());
     const Table table = ReadTable(after);
     ASSERT_EQ(table.size(), a.size());
     for (std::size_t n = 0; n < table.size(); ++n) {
       ASSERT_TRUE(table[n] == a[n] || table[n] == b[n]) << table[n];
     }
   }
-  SettingsHighScoreStore store(f.Ini());
+  QtSettingsStore store(f.Ini());
   store.OpenKey(kHighScoreKey);
   store.WriteString("1", "Ende}1");
-  SettingsHighScoreStore fresh(f.Ini());
+  QtSettingsStore fresh(f.Ini());
   EXPECT_EQ(ReadTable(fresh).front(), "Ende}1");
 }
 
 // Another game saving its entry replaces the file again and again while this game reads the
 // table (its first look at the end of a game, or the high-score view): every read finds the whole
 // table, never an empty one, and never a place that is there and then is not.
-TEST(SettingsHighScoreStore, ReadsWhileAnotherGameSavesFindTheWholeTable) {
+TEST(QtSettingsStore, ReadsWhileAnotherGameSavesFindTheWholeTable) {
   StoreFolder f;
   Table a, b;
   for (int n = 1; n <= kHighScorePlaces; ++n) {
@@ -194,19 +194,19 @@ TEST(SettingsHighScoreStore, ReadsWhileAnotherGameSavesFindTheWholeTable) {
     b.push_back("B" + std::to_string(n) + "}" + std::to_string(1100 - 100 * n));
   }
   {
-    SettingsHighScoreStore store(f.Ini());
+    QtSettingsStore store(f.Ini());
     WriteTable(store, a);
   }
   const pid_t saver = ::fork();
   ASSERT_GE(saver, 0);
   if (saver == 0) {
-    SettingsHighScoreStore store(f.Ini());
+    QtSettingsStore store(f.Ini());
     for (int round = 0;; round = 1 - round) WriteTable(store, round == 0 ? b : a);
   }
 
   // Each look reads the file twice per place; a read that asked first whether the file exists
   // went wrong about once in 10 000 reads here.
-  SettingsHighScoreStore reader(f.Ini());
+  QtSettingsStore reader(f.Ini());
   int wrongLooks = 0;
   std::string firstWrong;
   for (int look = 0; look < 5'000; ++look) {
@@ -289,13 +289,13 @@ class Unwritable {
   sighandler_t previousSignal_ = SIG_DFL;
 };
 
-TEST(SettingsHighScoreStore, ASaveThatFailsKeepsTheOldTableAndSaysSoInGerman) {
+TEST(QtSettingsStore, ASaveThatFailsKeepsTheOldTableAndSaysSoInGerman) {
   for (Failure failure : {Failure::ReadOnlyFolder, Failure::FullDisk}) {
     SCOPED_TRACE(failure == Failure::ReadOnlyFolder ? "read-only folder" : "full disk");
     StoreFolder f;
     const Table old{"Anna}1250", std::string(250, 'B') + "}800"};
     {
-      SettingsHighScoreStore store(f.Ini());
+      QtSettingsStore store(f.Ini());
       WriteTable(store, old);
     }
     const QByteArray oldBytes = Bytes(f.Ini());
@@ -303,7 +303,7 @@ TEST(SettingsHighScoreStore, ASaveThatFailsKeepsTheOldTableAndSaysSoInGerman) {
     {
       Unwritable unwritable(failure, f.Folder(), oldBytes.size() + 10);
       ASSERT_TRUE(unwritable.Effective());
-      SettingsHighScoreStore store(f.Ini());
+      QtSettingsStore store(f.Ini());
       store.OpenKey(kHighScoreKey);
       // A place that is taken and one that is free: both stay as they were.
       for (const char* place : {"1", "3"}) {
@@ -322,21 +322,21 @@ TEST(SettingsHighScoreStore, ASaveThatFailsKeepsTheOldTableAndSaysSoInGerman) {
       EXPECT_EQ(ReadTable(store), old) << "an unsaved value is read back";
     }
     EXPECT_EQ(Bytes(f.Ini()), oldBytes);
-    SettingsHighScoreStore fresh(f.Ini());
+    QtSettingsStore fresh(f.Ini());
     EXPECT_EQ(ReadTable(fresh), old);
 
     // Once the table can be saved again, the next save holds only what was meant.
     fresh.OpenKey(kHighScoreKey);
     fresh.WriteString("3", "Cid}70");
-    SettingsHighScoreStore later(f.Ini());
+    QtSettingsStore later(f.Ini());
     EXPECT_EQ(ReadTable(later), (Table{old[0], old[1], "Cid}70"}));
   }
 }
 
-TEST(SettingsHighScoreStore, ATableThatCannotBeReadIsNotSavedOver) {
+TEST(QtSettingsStore, ATableThatCannotBeReadIsNotSavedOver) {
   StoreFolder f;
   {
-    SettingsHighScoreStore store(f.Ini());
+    QtSettingsStore store(f.Ini());
     WriteTable(store, kOldTable);
   }
   const QByteArray old = Bytes(f.Ini());
@@ -345,7 +345,7 @@ TEST(SettingsHighScoreStore, ATableThatCannotBeReadIsNotSavedOver) {
   {
     AsOrdinaryUser user;
     ASSERT_FALSE(QFile(f.Ini()).open(QIODevice::ReadOnly));
-    SettingsHighScoreStore store(f.Ini());
+    QtSettingsStore store(f.Ini());
     store.OpenKey(kHighScoreKey);
     EXPECT_FALSE(store.ValueExists("1")) << "it reads as an empty table";
     EXPECT_THROW(store.WriteString("1", "Neu}1"), EStoreWriteError);
@@ -354,12 +354,12 @@ TEST(SettingsHighScoreStore, ATableThatCannotBeReadIsNotSavedOver) {
   EXPECT_EQ(Bytes(f.Ini()), old);
 }
 
-TEST(SettingsHighScoreStore, AValueOfAnotherTypeCannotBeReadAsText) {
+TEST(QtSettingsStore, AValueOfAnotherTypeCannotBeReadAsText) {
   StoreFolder f;
   Put(f.Ini(),
       "[2.0]\nHigh\\1=Anna}1250\nHigh\\2=@ByteArray(Bob}800)\nHigh\\3=a, b}70\n"
       "High\\4=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x5)\nHigh\\5=@Invalid()\n");
-  SettingsHighScoreStore store(f.Ini());
+  QtSettingsStore store(f.Ini());
   store.OpenKey(kHighScoreKey);
   EXPECT_EQ(store.ReadString("1"), "Anna}1250");
   for (const char* name : {"2", "3", "4", "5"}) {
@@ -374,7 +374,7 @@ TEST(SettingsHighScoreStore, AValueOfAnotherTypeCannotBeReadAsText) {
 }
 
 // Whatever lies in the file, reading it ends in text or EStoreError, and the next save works.
-TEST(SettingsHighScoreStore, AGarbledFileIsReadAsFarAsItGoesAndSavedOver) {
+TEST(QtSettingsStore, AGarbledFileIsReadAsFarAsItGoesAndSavedOver) {
   StoreFolder f;
   std::vector<QByteArray> garbled{
       QByteArray("\0\0\0[\0=\xff\xfe\n=\n[2.0]\nHigh\\1\n", 24),
@@ -390,7 +390,7 @@ TEST(SettingsHighScoreStore, AGarbledFileIsReadAsFarAsItGoesAndSavedOver) {
   }
   for (const QByteArray& bytes : garbled) {
     Put(f.Ini(), bytes);
-    SettingsHighScoreStore store(f.Ini());
+    QtSettingsStore store(f.Ini());
     store.OpenKey(kHighScoreKey);
     for (int n = 1; n <= kHighScorePlaces; ++n) {
       if (!store.ValueExists(std::to_string(n))) continue;
@@ -400,7 +400,7 @@ TEST(SettingsHighScoreStore, AGarbledFileIsReadAsFarAsItGoesAndSavedOver) {
       }
     }
     store.WriteString("1", "Neu}1");
-    SettingsHighScoreStore fresh(f.Ini());
+    QtSettingsStore fresh(f.Ini());
     fresh.OpenKey(kHighScoreKey);
     std::string read;
     try {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
@@ -12,19 +14,55 @@
 
 namespace korvalo {
 
-// The key of the high-score table in the user's store, and its value names "1" .. "10".
-constexpr const char* kHighScoreKey = "\\Software\\Hollwick\\Korvalo\\2.0\\High";
+// ---- Where the game keeps its settings ---------------------------------------------------------
+// On Windows the registry key "\Software\Hollwick\Korvalo\2.0" of the user; elsewhere the INI file
+// that QSettings names by the organisation and the application (Hollwick/Korvalo.ini in the
+// user's configuration folder) and its group "2.0". Every part is written here once, and the keys
+// below are joined from them when the game is compiled.
+inline constexpr char kSettingsOrganisation[] = "Hollwick";
+inline constexpr char kSettingsApplication[] = "Korvalo";
+inline constexpr char kSettingsVersion[] = "2.0";
+
+namespace settings_key {
+
+// The parts joined into one text that ends in '\0'.
+template <std::size_t... N>
+constexpr std::array<char, (N + ...) - sizeof...(N) + 1> Join(const char (&... parts)[N]) {
+  std::array<char, (N + ...) - sizeof...(N) + 1> joined{};
+  std::size_t at = 0;
+  for (const char* part : {static_cast<const char*>(parts)...}) {
+    while (*part != '\0') joined[at++] = *part++;
+  }
+  return joined;
+}
+
+// "\Software\Hollwick\Korvalo\": the part of a key that names the settings file.
+inline constexpr auto kFile =
+    Join("\\Software\\", kSettingsOrganisation, "\\", kSettingsApplication, "\\");
+inline constexpr auto kHighScore = Join("\\Software\\", kSettingsOrganisation, "\\",
+                                        kSettingsApplication, "\\", kSettingsVersion, "\\High");
+inline constexpr auto kView = Join("\\Software\\", kSettingsOrganisation, "\\",
+                                   kSettingsApplication, "\\", kSettingsVersion, "\\Ansicht");
+
+}  // namespace settings_key
+
+inline constexpr const char* kSettingsFileKey = settings_key::kFile.data();
+// The key of the high-score table, and its value names "1" .. "10".
+inline constexpr const char* kHighScoreKey = settings_key::kHighScore.data();
 constexpr int kHighScorePlaces = 10;
+// The key of the window's size as the menu "Ansicht" last left it.
+inline constexpr const char* kViewKey = settings_key::kView.data();
 
 // The message of a value of another type than text, as the registry gives it.
 inline std::string WrongTypeMessage(const std::string& name) {
   return "Ungültiger Datentyp für '" + name + "'";
 }
 
-// The per-user store of the high-score table: a key opened with creation, and string values in it.
-class HighScoreStore {
+// The per-user store of what the game keeps between runs, the high-score table (kHighScoreKey)
+// and the window's size (kViewKey): a key opened with creation, and string values in it.
+class SettingsStore {
  public:
-  virtual ~HighScoreStore() = default;
+  virtual ~SettingsStore() = default;
   virtual void OpenKey(const std::string& path) = 0;
   virtual bool ValueExists(const std::string& name) = 0;
   // The text of a value; EStoreError when it is missing or not text.
@@ -42,17 +80,17 @@ class HighScoreStore {
 // The store locked for the life of this object.
 class StoreLock {
  public:
-  explicit StoreLock(HighScoreStore& store) : store_(store) { store_.Lock(); }
+  explicit StoreLock(SettingsStore& store) : store_(store) { store_.Lock(); }
   ~StoreLock() { store_.Unlock(); }
   StoreLock(const StoreLock&) = delete;
   StoreLock& operator=(const StoreLock&) = delete;
 
  private:
-  HighScoreStore& store_;
+  SettingsStore& store_;
 };
 
 // A store held in memory only: for the tests and for headless runs.
-class MemoryHighScoreStore : public HighScoreStore {
+class MemorySettingsStore : public SettingsStore {
  public:
   void OpenKey(const std::string& path) override { key_ = path; }
   bool ValueExists(const std::string& name) override {

@@ -10,14 +10,15 @@
 #include <optional>
 #include <string>
 
-#include "dialogs/high_score_store.h"
+#include "dialogs/settings_store.h"
 
 namespace korvalo {
 
-// The high-score table in the user's settings. On Windows it is the registry key itself, through
-// QSettings. Elsewhere it is the INI file where QSettings keeps the user's settings of the game
-// ($XDG_CONFIG_HOME/Hollwick/Korvalo.ini: section [2.0], keys High\1 .. High\10), in QSettings'
-// own format, read afresh for every operation and saved by the game itself:
+// The high-score table and the window's size in the user's settings. On Windows they are the
+// registry keys themselves, through QSettings. Elsewhere they are the INI file where QSettings
+// keeps the user's settings of the game ($XDG_CONFIG_HOME/Hollwick/Korvalo.ini: section [2.0],
+// keys High\1 .. High\10 and Ansicht\Groesse, Ansicht\Vollbild), in QSettings' own format, read
+// afresh for every operation and saved by the game itself:
 //  - each save goes to a new file in the same folder that replaces the old one only once every
 //    byte of it is written and flushed to the disk, so a game killed while saving leaves the old
 //    table or the new one;
@@ -27,13 +28,13 @@ namespace korvalo {
 //    later reads and saves pick it up;
 //  - Lock takes a lock file beside the INI file (QLockFile), which another game waits for; a lock
 //    left behind by a game that died is taken over once it is stale.
-class SettingsHighScoreStore : public HighScoreStore {
+class QtSettingsStore : public SettingsStore {
  public:
   // The user's table.
-  SettingsHighScoreStore();
+  QtSettingsStore();
   // A table in an INI file of its own, for the tests.
-  explicit SettingsHighScoreStore(const QString& iniFile);
-  ~SettingsHighScoreStore() override;
+  explicit QtSettingsStore(const QString& iniFile);
+  ~QtSettingsStore() override;
 
   void OpenKey(const std::string& path) override;
   bool ValueExists(const std::string& name) override;

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/high_score_store.h"
+#include "dialogs/settings_store.h"
 #include "platform/host.h"
 
 namespace korvalo {
@@ -18,12 +18,12 @@ namespace korvalo {
 // desktop's own INI rules, so a table moves between the page and the desktop as a file. Lock takes
 // the browser's lock of that name (Web Locks), which every tab of the page waits for, so two tabs
 // that end a game at the same moment both keep their entries.
-class WebHighScoreStore : public HighScoreStore {
+class WebSettingsStore : public SettingsStore {
  public:
-  WebHighScoreStore() = default;
-  WebHighScoreStore(const WebHighScoreStore&) = delete;
-  WebHighScoreStore& operator=(const WebHighScoreStore&) = delete;
-  ~WebHighScoreStore() override;
+  WebSettingsStore() = default;
+  WebSettingsStore(const WebSettingsStore&) = delete;
+  WebSettingsStore& operator=(const WebSettingsStore&) = delete;
+  ~WebSettingsStore() override;
 
   void OpenKey(const std::string& path) override;
   bool ValueExists(const std::string& name) override;
@@ -65,7 +65,7 @@ bool HoldsHighScoreEntries(std::string_view text);
 
 // Takes a file the player loaded as the table; when it cannot be taken, the game's message box
 // says why and the kept table stays as it was. True when it was taken.
-bool LoadHighScoreFile(WebHighScoreStore& store, Host& host, const std::string& fileName,
+bool LoadHighScoreFile(WebSettingsStore& store, Host& host, const std::string& fileName,
                        std::string_view text);
 
 }  // namespace korvalo

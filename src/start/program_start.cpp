@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "render/program_start.h"
+#include "start/program_start.h"
 
 #include <QCoreApplication>
 #include <QEvent>

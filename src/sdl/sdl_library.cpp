@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pad/sdl_library.h"
+#include "sdl/sdl_library.h"
 
 #include <dlfcn.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "render/dialog_language.h"
+#include "start/dialog_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "web/web_high_score_store.h"
+#include "web/web_settings_store.h"
 
 #include <emscripten.h>
 
@@ -83,16 +83,16 @@ EM_JS(void, kvl_table_unlock, (), {
 // clang-format on
 
 bool WriteText(const std::string& text) {
-  return kvl_table_write(WebHighScoreStore::kName, text.c_str()) != 0;
+  return kvl_table_write(WebSettingsStore::kName, text.c_str()) != 0;
 }
 
 }  // namespace
 
-WebHighScoreStore::~WebHighScoreStore() {
+WebSettingsStore::~WebSettingsStore() {
   Unlock();
 }
 
-std::optional<std::string> WebHighScoreStore::StoredText() {
+std::optional<std::string> WebSettingsStore::StoredText() {
   char* text = kvl_table_read(kName);
   if (text == nullptr) return std::nullopt;
   std::string kept(text);
@@ -100,26 +100,26 @@ std::optional<std::string> WebHighScoreStore::StoredText() {
   return kept;
 }
 
-void WebHighScoreStore::OpenKey(const std::string& path) {
+void WebSettingsStore::OpenKey(const std::string& path) {
   group_ = IniGroupOf(path);
 }
 
-std::string WebHighScoreStore::Key(const std::string& name) const {
+std::string WebSettingsStore::Key(const std::string& name) const {
   return IniKeyOf(group_, name);
 }
 
 // Storage the browser refuses reads as an empty table, as an unreadable file does on the desktop.
-bool WebHighScoreStore::ValueExists(const std::string& name) {
+bool WebSettingsStore::ValueExists(const std::string& name) {
   return HighScoreIni(StoredText().value_or("")).Find(Key(name)).has_value();
 }
 
-std::string WebHighScoreStore::ReadString(const std::string& name) {
+std::string WebSettingsStore::ReadString(const std::string& name) {
   const std::optional<IniValue> value = HighScoreIni(StoredText().value_or("")).Find(Key(name));
   if (!value || !value->isText) throw EStoreError(WrongTypeMessage(name));
   return value->text;
 }
 
-void WebHighScoreStore::WriteString(const std::string& name, const std::string& value) {
+void WebSettingsStore::WriteString(const std::string& name, const std::string& value) {
   // A table that cannot be read is not written over.
   const std::optional<std::string> old = StoredText();
   if (!old) throw EStoreWriteError(kCannotWrite);
@@ -128,7 +128,7 @@ void WebHighScoreStore::WriteString(const std::string& name, const std::string& 
   if (!WriteText(ini.Text())) throw EStoreWriteError(kCannotWrite);
 }
 
-void WebHighScoreStore::Lock() {
+void WebSettingsStore::Lock() {
   if (whileWaiting) whileWaiting(true);
   const bool granted = kvl_table_lock(kName, kLockWaitMs) != 0;
   if (whileWaiting) whileWaiting(false);
@@ -136,13 +136,13 @@ void WebHighScoreStore::Lock() {
   locked_ = true;
 }
 
-void WebHighScoreStore::Unlock() noexcept {
+void WebSettingsStore::Unlock() noexcept {
   if (!locked_) return;
   locked_ = false;
   kvl_table_unlock();
 }
 
-std::string WebHighScoreStore::Load(std::string_view text) {
+std::string WebSettingsStore::Load(std::string_view text) {
   if (std::string problem = HighScoreTableProblem(text); !problem.empty()) return problem;
   try {
     const StoreLock lock(*this);
@@ -185,7 +185,7 @@ bool HoldsHighScoreEntries(std::string_view text) {
   return false;
 }
 
-bool LoadHighScoreFile(WebHighScoreStore& store, Host& host, const std::string& fileName,
+bool LoadHighScoreFile(WebSettingsStore& store, Host& host, const std::string& fileName,
                        std::string_view text) {
   const std::string problem = store.Load(text);
   if (problem.empty()) return true;

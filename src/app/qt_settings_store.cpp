@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app/settings_high_score_store.h"
+#include "app/qt_settings_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,11 +17,6 @@ namespace korvalo {
 
 namespace {
 
-// "\Software\Hollwick\Korvalo\2.0\High" below the user's root: organisation and application
-// name the settings file, the rest is the group inside it.
-constexpr const char* kOrganisation = "Hollwick";
-constexpr const char* kApplication = "Korvalo";
-
 std::string CannotWriteMessage(const QString& location) {
   return "Ihr Eintrag konnte nicht in die Highscoreliste geschrieben werden: „" +
          QDir::toNativeSeparators(location).toStdString() +
@@ -30,8 +25,8 @@ std::string CannotWriteMessage(const QString& location) {
 }
 
 std::unique_ptr<QSettings> OpenRegistry() {
-  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, kOrganisation,
-                                     kApplication);
+  return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                     kSettingsOrganisation, kSettingsApplication);
 }
 
 // A game holds the lock for a few milliseconds; one older than this was left by a game that hung
@@ -40,13 +35,14 @@ constexpr int kStaleLockMs = 10'000;
 constexpr int kLockWaitMs = 15'000;
 
 QString UserIniFile() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, kOrganisation, kApplication)
+  return QSettings(QSettings::IniFormat, QSettings::UserScope, kSettingsOrganisation,
+                   kSettingsApplication)
       .fileName();
 }
 
 }  // namespace
 
-SettingsHighScoreStore::SettingsHighScoreStore() {
+QtSettingsStore::QtSettingsStore() {
 #ifdef Q_OS_WIN
   registry_ = OpenRegistry();
 #else
@@ -54,30 +50,30 @@ SettingsHighScoreStore::SettingsHighScoreStore() {
 #endif
 }
 
-SettingsHighScoreStore::SettingsHighScoreStore(const QString& iniFile) : iniFile_(iniFile) {}
+QtSettingsStore::QtSettingsStore(const QString& iniFile) : iniFile_(iniFile) {}
 
-SettingsHighScoreStore::~SettingsHighScoreStore() = default;
+QtSettingsStore::~QtSettingsStore() = default;
 
-QString SettingsHighScoreStore::Location() const {
+QString QtSettingsStore::Location() const {
   return registry_ ? registry_->fileName() : iniFile_;
 }
 
-void SettingsHighScoreStore::OpenKey(const std::string& path) {
+void QtSettingsStore::OpenKey(const std::string& path) {
   group_ = QString::fromStdString(IniGroupOf(path));
   // A fresh handle for each operation: QSettings keeps the first error a handle met.
   if (registry_) registry_ = OpenRegistry();
 }
 
-QString SettingsHighScoreStore::Key(const std::string& name) const {
+QString QtSettingsStore::Key(const std::string& name) const {
   return QString::fromStdString(IniKeyOf(group_.toStdString(), name));
 }
 
-bool SettingsHighScoreStore::ValueExists(const std::string& name) {
+bool QtSettingsStore::ValueExists(const std::string& name) {
   if (registry_) return registry_->contains(Key(name));
   return HighScoreIni(ReadIniFile().value_or("")).Find(Key(name).toStdString()).has_value();
 }
 
-std::string SettingsHighScoreStore::ReadString(const std::string& name) {
+std::string QtSettingsStore::ReadString(const std::string& name) {
   if (registry_) {
     const QVariant value = registry_->value(Key(name));
     if (value.typeId() != QMetaType::QString) throw EStoreError(WrongTypeMessage(name));
@@ -89,7 +85,7 @@ std::string SettingsHighScoreStore::ReadString(const std::string& name) {
   return value->text;
 }
 
-void SettingsHighScoreStore::WriteString(const std::string& name, const std::string& value) {
+void QtSettingsStore::WriteString(const std::string& name, const std::string& value) {
   if (registry_) {
     // The registry saves each value on its own.
     registry_->setValue(Key(name), QString::fromStdString(value));
@@ -108,7 +104,7 @@ void SettingsHighScoreStore::WriteString(const std::string& name, const std::str
   SaveIniFile(ini.Text());
 }
 
-void SettingsHighScoreStore::Lock() {
+void QtSettingsStore::Lock() {
   QString lockFile = QDir::temp().filePath(QStringLiteral("Korvalo-High.lock"));
   if (!registry_) {
     lockFile = iniFile_ + QStringLiteral(".lock");
@@ -122,7 +118,7 @@ void SettingsHighScoreStore::Lock() {
   lock_ = std::move(lock);
 }
 
-void SettingsHighScoreStore::Unlock() noexcept {
+void QtSettingsStore::Unlock() noexcept {
   lock_.reset();  // removes the lock file
 }
 
@@ -133,7 +129,7 @@ void SettingsHighScoreStore::Unlock() noexcept {
 // while another game renames its new table over this one (Qt takes the old file, whose last link
 // the rename is just removing, for a file that is gone). The table then read as empty: a place
 // seen a moment before was missing when its text was read, and the game ended on the error.
-std::optional<std::string> SettingsHighScoreStore::ReadIniFile() const {
+std::optional<std::string> QtSettingsStore::ReadIniFile() const {
   std::FILE* file = std::fopen(QFile::encodeName(iniFile_).constData(), "rb");
   if (!file) {
     if (errno == ENOENT) return std::string();
@@ -151,7 +147,7 @@ std::optional<std::string> SettingsHighScoreStore::ReadIniFile() const {
 
 // Written into a new file beside the old one, which replaces the old file only when every byte
 // reached the disk; the old file stays untouched otherwise.
-void SettingsHighScoreStore::SaveIniFile(const std::string& text) const {
+void QtSettingsStore::SaveIniFile(const std::string& text) const {
   const QByteArray bytes = QByteArray::fromStdString(text);
   QSaveFile file(iniFile_);
   const bool written =

@@ -11,8 +11,6 @@
 
 #include "platform/script_key_names.h"
 
-class QObject;
-
 namespace korvalo {
 
 class TForm1;
@@ -84,11 +82,8 @@ class KeyRecorder {
   bool writing_ = true;
 };
 
-// Gives the main window a recorder when the environment variable KORVALO_RECORD names a file;
-// it lives as long as the window. The command line stays as it is.
+// The environment variable that names the file to record into (read by the game's window, named
+// in the file it writes). The command line stays as it is.
 inline constexpr const char* kRecordVariable = "KORVALO_RECORD";
-void AttachKeyRecorderFromEnvironment(QObject& window, TForm1& form);
-// The window's recorder, or null when nothing is recorded.
-KeyRecorder* KeyRecorderOf(QObject& window);
 
 }  // namespace korvalo
