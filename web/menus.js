@@ -13,7 +13,10 @@
   const bar = document.getElementById("menubar");
   const viewButton = document.getElementById("menu-ansicht");
   const kDoesNotFit = "passt nicht auf den Bildschirm";
-  const Kind = {separator: 1, checkable: 2, radio: 4, isDefault: 8, submenu: 16};
+  // The bits of an item's kind by name (separator, checkable, radio, isDefault, submenu), as the
+  // game tells them.
+  let Kind = {};
+  page.whenTold(function (numbers) { Kind = numbers.menuKinds; });
 
   const items = [];  // the game's items by number
   const tops = [];   // the menu bar's buttons, with what each opens

@@ -10,12 +10,25 @@
 (function () {
   const screen = document.getElementById("screen");
   const context = screen.getContext("2d");
-  // The keys the game reads: cursor keys, Home, PgUp, End, PgDn, P, C, F5, F11.
-  const gameKeys = new Set([33, 34, 35, 36, 37, 38, 39, 40, 67, 80, 116, 122]);
-  const F11 = 122;
-
   const page = window.korvalo = window.korvalo || {};
   page.frames = 0;
+
+  // The numbers the game keeps for the page (its windows' layouts, its menus' kinds of entry, its
+  // key codes), told once as it starts: each script takes those it lays out or passes keys by.
+  const learners = [];
+  page.whenTold = function (learn) { learners.push(learn); };
+  page.told = function (numbers) {
+    for (const learn of learners) learn(numbers);
+  };
+
+  // The keys the game reads (the cursor keys, Home, PgUp, End, PgDn, P, C, F5, F11), as it tells
+  // them.
+  let gameKeys = new Set();
+  let F11 = null;
+  page.whenTold(function (numbers) {
+    gameKeys = new Set(numbers.keys.game);
+    F11 = numbers.keys.fullScreen;
+  });
   page.screen = screen;
   // The other canvases by name ("console", "final"), filled in by the windows around the game.
   page.canvases = {screen: context};

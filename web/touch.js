@@ -12,24 +12,29 @@
   const page = window.korvalo = window.korvalo || {};
   const pad = document.getElementById("pad");
   const pause = document.getElementById("pause");
-  const keys = [[36, 38, 33], [37, 0, 39], [35, 40, 34]];
   const names = [["links hoch", "hoch", "rechts hoch"], ["links", "", "rechts"],
                  ["links runter", "runter", "rechts runter"]];
   const arrows = [["\u2196", "\u2191", "\u2197"], ["\u2190", "", "\u2192"], ["\u2199", "\u2193", "\u2198"]];
-  const kPause = 80;
+  let kPause = null;
 
-  keys.forEach(function (row, r) {
-    row.forEach(function (key, c) {
+  // The eight keys round the hub, each in the way it steps the player, and the pause key, as the
+  // game tells them.
+  const cells = names.map(function (row, r) {
+    return row.map(function (name, c) {
       const cell = document.createElement("div");
-      cell.className = key ? "key" : "hub";
-      if (key) {
-        cell.dataset.key = String(key);
+      cell.className = name ? "key" : "hub";
+      if (name) {
         cell.setAttribute("role", "button");
-        cell.setAttribute("aria-label", names[r][c]);
+        cell.setAttribute("aria-label", name);
         cell.textContent = arrows[r][c];
       }
       pad.appendChild(cell);
+      return cell;
     });
+  });
+  page.whenTold(function (numbers) {
+    for (const [key, dx, dy] of numbers.keys.steps) cells[dy + 1][dx + 1].dataset.key = String(key);
+    kPause = numbers.keys.pause;
   });
 
   function show() {

@@ -25,39 +25,60 @@
     return e;
   }
 
-  // A window with a caption bar and a close box around a client area of a fixed size.
-  function framedWindow(id, caption, width, height, modal) {
+  function placeAt(e, bounds) {
+    return place(e, bounds[0], bounds[1], bounds[2], bounds[3]);
+  }
+
+  // A window with a caption bar and a close box around a client area, sized as the game tells.
+  function framedWindow(id, caption, modal) {
     const win = element("dialog", "window" + (modal ? " modal" : ""));
     win.id = id;
     win.setAttribute("aria-label", caption);
     const {bar, close} = page.captionBar(caption);
     win.appendChild(bar);
-    const client = place(element("div", "client"), 0, 0, width, height);
+    const client = element("div", "client");
     win.appendChild(client);
     document.body.appendChild(win);
     return {win: win, client: client, close: close};
   }
 
-  function pictureCanvas(name, width, height) {
+  function pictureCanvas(name) {
     const canvas = element("canvas", "picture");
-    canvas.width = width;
-    canvas.height = height;
     page.canvases[name] = canvas.getContext("2d");
     return canvas;
   }
 
+  function sizeClient(client, size) {
+    place(client, 0, 0, size[0], size[1]);
+  }
+
+  function sizePicture(canvas, size) {
+    canvas.width = size[0];
+    canvas.height = size[1];
+  }
+
   // --- The cheat console ------------------------------------------------------------------
-  const consoleWindow = framedWindow("console", "Cheat", 319, 159, true);
+  const consoleWindow = framedWindow("console", "Cheat", true);
   consoleWindow.win.classList.add("black");
-  consoleWindow.client.appendChild(pictureCanvas("console", 319, 159));
-  const edit = place(element("input", "edit"), 91, 48, 121, 21);
+  const consolePicture = pictureCanvas("console");
+  consoleWindow.client.appendChild(consolePicture);
+  const edit = element("input", "edit");
   edit.type = "text";
   edit.spellcheck = false;
   edit.autocomplete = "off";
-  const leave = place(element("button", "push", "raus"), 120, 128, 75, 25);
-  const confirm = place(element("button", "push default", "bestätigen"), 117, 80, 75, 25);
+  const leave = element("button", "push", "raus");
+  const confirm = element("button", "push default", "bestätigen");
   for (const control of [edit, leave, confirm]) consoleWindow.client.appendChild(control);
   let consoleClosed = null;
+
+  page.whenTold(function (numbers) {
+    const layout = numbers.console;
+    sizeClient(consoleWindow.client, layout.client);
+    sizePicture(consolePicture, layout.client);
+    placeAt(edit, layout.edit);
+    placeAt(leave, layout.leave);
+    placeAt(confirm, layout.confirm);
+  });
 
   function closeConsole() {
     if (!consoleClosed) return;
@@ -96,43 +117,50 @@
   const finalWindow = element("dialog", "final");
   finalWindow.id = "final";
   finalWindow.setAttribute("aria-label", "Gewonnen");
-  finalWindow.appendChild(pictureCanvas("final", 357, 198));
+  const finalPicture = pictureCanvas("final");
+  finalWindow.appendChild(finalPicture);
   document.body.appendChild(finalWindow);
+  page.whenTold(function (numbers) { sizePicture(finalPicture, numbers.final.client); });
 
   // --- The high-score view ----------------------------------------------------------------
-  const view = framedWindow("scores", "Highscore", 273, 231, false);
+  const view = framedWindow("scores", "Highscore", false);
   view.win.classList.add("grey");
-  const panel = place(element("div", "raised"), 16, 16, 242, 174);
+  const panel = element("div", "raised");
   view.client.appendChild(panel);
-  // Rules first: the texts lie above them. The row rules reach beyond the panel, which clips them.
-  const rules = [[2, 15, 239, 2], [28, 0, 2, 177], [169, 0, 2, 177]];
-  for (const top of [30, 46, 61, 77, 93, 109, 124, 140, 156]) rules.push([-51, top, 344, 2]);
-  for (const r of rules) {
-    panel.appendChild(place(element("div", r[2] >= r[3] ? "rule across" : "rule down"),
-                            r[0], r[1], r[2], r[3]));
-  }
-  panel.appendChild(place(element("span", "text", "Namen"), 80, 2));
-  panel.appendChild(place(element("span", "text", "Punkt"), 176, 2));
-  const numberTops = [17, 31, 47, 63, 79, 95, 111, 127, 143, 159];
-  const rowTops = [17, 33, 49, 64, 80, 96, 112, 127, 143, 159];
   const labels = {};
-  for (let n = 1; n <= 10; ++n) {
-    panel.appendChild(place(element("span", "text", String(n)), n === 10 ? 5 : 9,
-                            numberTops[n - 1], 14, 13));
-    // A name covers what lies under it; the points are transparent and keep their right edge.
-    const name = place(element("span", "text name"), 33, rowTops[n - 1]);
-    const points = place(element("span", "text points"), 0, rowTops[n - 1]);
-    points.style.left = "";
-    points.style.right = (242 - 238) + "px";
-    name.dataset.label = "n" + n;
-    points.dataset.label = "p" + n;
-    labels["n" + n] = name;
-    labels["p" + n] = points;
-    panel.appendChild(name);
-    panel.appendChild(points);
-  }
-  const ok = place(element("button", "push default", "OK"), 104, 200, 75, 25);
+  const ok = element("button", "push default", "OK");
   view.client.appendChild(ok);
+
+  page.whenTold(function (numbers) {
+    const layout = numbers.scores;
+    sizeClient(view.client, layout.client);
+    placeAt(panel, layout.panel);
+    const panelWidth = layout.panel[2];
+    // Rules first: the texts lie above them. The row rules reach beyond the panel, which clips
+    // them.
+    for (const r of layout.rules) {
+      panel.appendChild(placeAt(element("div", r[2] >= r[3] ? "rule across" : "rule down"), r));
+    }
+    for (const [left, top, text] of layout.headings) {
+      panel.appendChild(place(element("span", "text", text), left, top));
+    }
+    layout.rowTops.forEach(function (top, index) {
+      const n = index + 1;
+      panel.appendChild(placeAt(element("span", "text", String(n)), layout.numbers[index]));
+      // A name covers what lies under it; the points are transparent and keep their right edge.
+      const name = place(element("span", "text name"), layout.nameLeft, top);
+      const points = place(element("span", "text points"), 0, top);
+      points.style.left = "";
+      points.style.right = (panelWidth - layout.pointsRight) + "px";
+      name.dataset.label = "n" + n;
+      points.dataset.label = "p" + n;
+      labels["n" + n] = name;
+      labels["p" + n] = points;
+      panel.appendChild(name);
+      panel.appendChild(points);
+    });
+    placeAt(ok, layout.ok);
+  });
   ok.addEventListener("click", function () { Module._kvl_view_ok(); });
   view.close.addEventListener("click", function () {
     view.win.close();

@@ -18,13 +18,6 @@
 
 namespace korvalo {
 
-namespace {
-
-// 327 x 186 outside with the classic sizeable frame (4 pixels) and caption (19 pixels).
-constexpr QSize kClientSize(319, 159);
-
-}  // namespace
-
 CheatConsoleWindow::CheatConsoleWindow(TForm2& console, Host& host, QWidget* parent)
     : QDialog(parent),
       console_(console),
@@ -34,16 +27,16 @@ CheatConsoleWindow::CheatConsoleWindow(TForm2& console, Host& host, QWidget* par
       leave_(new QPushButton(QStringLiteral("raus"), this)) {
   setWindowTitle(QStringLiteral("Cheat"));
   // An ordinary window the player may resize; the controls keep their places.
-  resize(kClientSize);
+  resize(TForm2::kClientWidth, TForm2::kClientHeight);
   setFont(FontFor(kWindowFont));
   setAutoFillBackground(true);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
 
-  edit_->setGeometry(91, 48, 121, 21);
-  confirm_->setGeometry(117, 80, 75, 25);
-  leave_->setGeometry(120, 128, 75, 25);
+  edit_->setGeometry(ToQRect(TForm2::kEdit1Bounds));
+  confirm_->setGeometry(ToQRect(TForm2::kButton2Bounds));
+  leave_->setGeometry(ToQRect(TForm2::kButton1Bounds));
   // Return presses the button that has the focus, and "bestätigen" while the edit has it.
   confirm_->setDefault(true);
   confirm_->setAutoDefault(true);

@@ -17,34 +17,30 @@ GameApp::GameApp(std::vector<std::string> args, std::unique_ptr<SettingsStore> s
                  std::unique_ptr<SettingsStore> viewStore)
     : timers_([this](const std::function<void()>& handler) { Dispatch(host_, handler); }),
       store_(std::move(store)),
-      form_(Form1Services{timers_, host_, surface_, random_, *store_, std::move(args),
-                          DataDirectory()}),
-      window_(form_, surface_, host_, std::move(viewStore)),
-      form2_(form_, timers_, CheatAccessCode()),
-      form3_(form_, timers_),
-      form4_(*store_) {
-  surface_.Attach(form_);
+      windows_({timers_, host_, surface_, random_, *store_, std::move(args), DataDirectory(),
+                CheatAccessCode(), *this}),
+      window_(windows_.form1, surface_, host_, std::move(viewStore)) {
+  surface_.Attach(windows_.form1);
   host_.SetMainWindow(&window_, window_.View());
-  host_.OnShowCheatConsole = [this] { Form2Window().exec(); };
-  host_.OnShowFinalResult = [this] { Form3Window().show(); };
-  host_.OnShowHighScoreView = [this] { Form4Window().ShowView(); };
-  form_.FormCreate();
-  form2_.FormCreate();
+  windows_.FormCreate();
   surface_.RefreshWindow();
 }
 
 CheatConsoleWindow& GameApp::Form2Window() {
-  if (!form2Window_) form2Window_ = std::make_unique<CheatConsoleWindow>(form2_, host_, &window_);
+  if (!form2Window_)
+    form2Window_ = std::make_unique<CheatConsoleWindow>(windows_.form2, host_, &window_);
   return *form2Window_;
 }
 
 FinalResultWindow& GameApp::Form3Window() {
-  if (!form3Window_) form3Window_ = std::make_unique<FinalResultWindow>(form3_, host_, &window_);
+  if (!form3Window_)
+    form3Window_ = std::make_unique<FinalResultWindow>(windows_.form3, host_, &window_);
   return *form3Window_;
 }
 
 HighScoreWindow& GameApp::Form4Window() {
-  if (!form4Window_) form4Window_ = std::make_unique<HighScoreWindow>(form4_, host_, &window_);
+  if (!form4Window_)
+    form4Window_ = std::make_unique<HighScoreWindow>(windows_.form4, host_, &window_);
   return *form4Window_;
 }
 

@@ -9,42 +9,20 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
-#include <array>
 
 #include "app/window_place.h"
+#include "dialogs/high_score_layout.h"
 #include "dialogs/high_score_view.h"
 #include "game/dispatch.h"
 #include "platform/color.h"
 #include "render/fonts.h"
+#include "render/surface.h"
 
 namespace korvalo {
 
 namespace {
 
-// The stored layout of the view, in client pixels. 281 x 258 outside with the classic sizeable
-// frame (4 pixels) and caption (19 pixels) leaves 273 x 231 inside; the client size is kept, so
-// the button stays inside whatever frame the desktop draws.
-constexpr QSize kClientSize(273, 231);
-constexpr QRect kPanel(16, 16, 242, 174);
-constexpr QRect kOkButton(104, 200, 75, 25);
-
-// Inside the panel.
-struct Heading {
-  int left, top;
-  const char* text;
-};
-constexpr std::array<Heading, 2> kHeadings{{{80, 2, "Namen"}, {176, 2, "Punkt"}}};
-constexpr QRect kHeadingRule(2, 15, 239, 2);
-constexpr std::array<QRect, 2> kColumnRules{{{28, 0, 2, 177}, {169, 0, 2, 177}}};
-// The row rules reach beyond the panel on both sides; the panel clips them.
-constexpr int kRowRuleLeft = -51;
-constexpr int kRowRuleWidth = 344;
-constexpr std::array<int, 9> kRowRuleTops{30, 46, 61, 77, 93, 109, 124, 140, 156};
-constexpr std::array<int, 10> kPlaceNumberTops{17, 31, 47, 63, 79, 95, 111, 127, 143, 159};
-constexpr QSize kPlaceNumberSize(14, 13);
-constexpr std::array<int, 10> kRowTops{17, 33, 49, 64, 80, 96, 112, 127, 143, 159};
-constexpr int kNameLeft = 33;
-constexpr int kPointsRight = 238;
+namespace view_layout = high_score_layout;
 
 // The classic three-dimensional look.
 constexpr QColor kHighlight(0xFF, 0xFF, 0xFF);
@@ -113,13 +91,13 @@ HighScoreWindow::HighScoreWindow(TForm4& form, Host& host, QWidget* owner)
   palette.setColor(QPalette::Window, ColorOf(clBtnFace));
   setPalette(palette);
   setAutoFillBackground(true);
-  resize(kClientSize);
+  resize(view_layout::kClientWidth, view_layout::kClientHeight);
 
   BuildPanel();
 
   ok_ =
       new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-  ok_->setGeometry(kOkButton);
+  ok_->setGeometry(ToQRect(view_layout::kOkButton));
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, [this] {
     Dispatch(host_, [this] { form_.BitBtn1Click(); });
@@ -134,27 +112,27 @@ HighScoreWindow::~HighScoreWindow() {
 void HighScoreWindow::BuildPanel() {
   panel_ = new RaisedPanel(this);
   panel_->setObjectName(QStringLiteral("p"));
-  panel_->setGeometry(kPanel);
+  panel_->setGeometry(ToQRect(view_layout::kPanel));
   // Rules first: the texts lie above them.
-  new SunkenRule(kHeadingRule, panel_);
-  for (const QRect& rule : kColumnRules) new SunkenRule(rule, panel_);
-  for (int top : kRowRuleTops) new SunkenRule(QRect(kRowRuleLeft, top, kRowRuleWidth, 2), panel_);
-  for (const Heading& heading : kHeadings) {
+  new SunkenRule(ToQRect(view_layout::kHeadingRule), panel_);
+  for (const Rect& rule : view_layout::kColumnRules) new SunkenRule(ToQRect(rule), panel_);
+  for (int top : view_layout::kRowRuleTops)
+    new SunkenRule(ToQRect(view_layout::RowRule(top)), panel_);
+  for (const view_layout::Heading& heading : view_layout::kHeadings) {
     QLabel* label = NewLabel(QString::fromUtf8(heading.text), panel_);
     label->adjustSize();
     label->move(heading.left, heading.top);
   }
-  for (int place = 1; place <= static_cast<int>(kPlaceNumberTops.size()); ++place) {
+  for (int place = 1; place <= static_cast<int>(view_layout::kPlaceNumberTops.size()); ++place) {
     QLabel* number = NewLabel(QString::number(place), panel_);
-    number->setGeometry(
-        QRect(QPoint(place == 10 ? 5 : 9, kPlaceNumberTops[place - 1]), kPlaceNumberSize));
+    number->setGeometry(ToQRect(view_layout::PlaceNumberBounds(place)));
   }
   // The labels of each place, found by their names as the game looks them up.
-  for (int place = 1; place <= static_cast<int>(kRowTops.size()); ++place) {
-    const int top = kRowTops[place - 1];
+  for (int place = 1; place <= static_cast<int>(view_layout::kRowTops.size()); ++place) {
+    const int top = view_layout::kRowTops[place - 1];
     const std::string number = std::to_string(place);
-    AddLabel(*form_.FindComponent("n" + number), {nullptr, kNameLeft, top, false});
-    AddLabel(*form_.FindComponent("P" + number), {nullptr, kPointsRight, top, true});
+    AddLabel(*form_.FindComponent("n" + number), {nullptr, view_layout::kNameLeft, top, false});
+    AddLabel(*form_.FindComponent("P" + number), {nullptr, view_layout::kPointsRight, top, true});
   }
 }
 

@@ -79,18 +79,6 @@ void QtHost::PlaySoundSync(const std::string& file) {
   audioQuiet_.start();
 }
 
-void QtHost::ShowCheatConsole() {
-  if (OnShowCheatConsole) OnShowCheatConsole();
-}
-
-void QtHost::ShowHighScoreView() {
-  if (OnShowHighScoreView) OnShowHighScoreView();
-}
-
-void QtHost::ShowFinalResult() {
-  if (OnShowFinalResult) OnShowFinalResult();
-}
-
 void QtHost::CloseMainWindow() {
   if (window_ != nullptr) window_->close();
 }

@@ -5,17 +5,16 @@
 
 #include <QString>
 #include <QTimer>
-#include <functional>
 
 #include "app/wave_player.h"
-#include "platform/host.h"
+#include "dialogs/windowed_host.h"
 
 class QWidget;
 
 namespace korvalo {
 
 // The game's boxes, prompts and windows as Qt dialogs, modal to the main window and centred on it.
-class QtHost : public Host {
+class QtHost : public WindowedHost {
  public:
   QtHost();
 
@@ -31,17 +30,9 @@ class QtHost : public Host {
   std::string InputBox(const std::string& caption, const std::string& prompt,
                        const std::string& preset) override;
   void PlaySoundSync(const std::string& file) override;
-  void ShowCheatConsole() override;
-  void ShowHighScoreView() override;
-  void ShowFinalResult() override;
   void CloseMainWindow() override;
   WindowSize OuterWindowSize() override;
   std::uint32_t TimeOfDayMs() override;
-
-  // The windows around the main one, once they exist.
-  std::function<void()> OnShowCheatConsole;
-  std::function<void()> OnShowHighScoreView;
-  std::function<void()> OnShowFinalResult;
 
   const WavePlayer& Sound() const { return sound_; }
 

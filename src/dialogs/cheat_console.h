@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/controls.h"
+#include "platform/rect.h"
 #include "platform/timer.h"
 
 namespace korvalo {
@@ -21,6 +22,14 @@ inline constexpr const char* kShippedAccessCode = "bimsa";
 // blinks its warning; afterwards four typed commands change the running game.
 class TForm2 {
  public:
+  // The stored layout, in client pixels: 327 x 186 outside with the classic sizeable frame
+  // (4 pixels) and caption (19 pixels). The window keeps the controls at these places.
+  static constexpr int kClientWidth = 319;
+  static constexpr int kClientHeight = 159;
+  static constexpr Rect kEdit1Bounds{91, 48, 121, 21};
+  static constexpr Rect kButton2Bounds{117, 80, 75, 25};   // "bestätigen"
+  static constexpr Rect kButton1Bounds{120, 128, 75, 25};  // "raus"
+
   TForm2(TForm1& form1, TimerService& timers, std::string accessCode);
 
   bool CheatAccess = false;

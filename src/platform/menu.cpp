@@ -21,4 +21,14 @@ void TMenuItem::Add(TMenuItem& child) {
   items_.push_back(&child);
 }
 
+int KindOf(const TMenuItem& item) {
+  if (item.IsSeparator()) return kMenuSeparator;
+  if (!item.Items().empty()) return kMenuSubmenu;
+  int kind = 0;
+  if (item.Checked() || item.RadioItem()) kind |= kMenuCheckable;
+  if (item.RadioItem()) kind |= kMenuRadio;
+  if (item.IsDefault()) kind |= kMenuDefault;
+  return kind;
+}
+
 }  // namespace korvalo

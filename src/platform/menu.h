@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,5 +56,32 @@ class TMenuItem {
   TMenuItem* parent_ = nullptr;
   std::vector<TMenuItem*> items_;
 };
+
+// What kind of entry an item is, as a menu bar that the game describes draws it: one bit for each
+// way it looks, told with the bit's name to whoever draws it.
+enum MenuItemKind : int {
+  kMenuSeparator = 1,
+  kMenuCheckable = 2,  // a check mark beside it when checked
+  kMenuRadio = 4,      // a dot instead, one of its group
+  kMenuDefault = 8,    // shown in bold
+  kMenuSubmenu = 16,
+};
+
+struct MenuItemKindName {
+  MenuItemKind kind;
+  const char* name;
+};
+
+constexpr std::array<MenuItemKindName, 5> kMenuItemKinds{{
+    {kMenuSeparator, "separator"},
+    {kMenuCheckable, "checkable"},
+    {kMenuRadio, "radio"},
+    {kMenuDefault, "isDefault"},
+    {kMenuSubmenu, "submenu"},
+}};
+
+// The kind bits of an item: items that carry a check in the layout keep one; radio items show as
+// a group.
+int KindOf(const TMenuItem& item);
 
 }  // namespace korvalo

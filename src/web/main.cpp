@@ -23,6 +23,7 @@
 #include "web/web_game.h"
 #include "web/web_level_check.h"
 #include "web/web_modal.h"
+#include "web/web_page_numbers.h"
 #include "web/web_picture.h"
 #include "web/web_settings_store.h"
 #include "web/web_timeout.h"
@@ -241,6 +242,8 @@ int main() {
   // player opens is put too: the game finds them by their bare names as in a desktop's folder.
   chdir(kDataDir);
   korvalo::AllowBoxesOnBoxes();
+  // The page lays its windows out and passes keys on by the game's numbers, before any game.
+  korvalo::TellPageNumbers();
   // The page starts the game once its canvas is ready; the runtime stays for the timers.
   EM_ASM({
     if (window.korvaloReady) window.korvaloReady();

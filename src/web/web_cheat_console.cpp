@@ -22,7 +22,9 @@ EM_JS(void, kvl_console_close, (), { korvalo.windows.consoleClose(); });
 }  // namespace
 
 WebCheatConsole::WebCheatConsole(TForm2& console, Host& host, const PixelCanvas& painter)
-    : console_(console), host_(host), labels_(painter, "console", kClientWidth, kClientHeight) {
+    : console_(console),
+      host_(host),
+      labels_(painter, "console", TForm2::kClientWidth, TForm2::kClientHeight) {
   console_.OnEditReset = [] { kvl_console_reset_edit(); };
   console_.OnCloseAborted = [] { kvl_console_close(); };
   console_.OnChanged = [this] { Paint(); };

@@ -27,9 +27,6 @@ class WebCheatConsole {
   // "raus".
   void Leave();
 
-  static constexpr int kClientWidth = 319;
-  static constexpr int kClientHeight = 159;
-
  private:
   void Paint();
 

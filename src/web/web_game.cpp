@@ -13,19 +13,13 @@ namespace korvalo {
 WebGame::WebGame(std::vector<std::string> args, std::string dataDir)
     : timers_([this](const std::function<void()>& handler) { Run(handler); },
               [this] { Present(); }),
-      form_(Form1Services{timers_, host_, canvas_, random_, store_, std::move(args),
-                          std::move(dataDir)}),
-      form2_(form_, timers_, kShippedAccessCode),
-      form3_(form_, timers_),
-      form4_(store_),
-      menu_(form_.MainMenu1, host_),
-      console_(form2_, host_, canvas_),
-      final_(form3_, host_, canvas_),
-      view_(form4_, host_) {
-  canvas_.Attach(form_);
-  host_.OnShowCheatConsole = [this] { console_.Show(); };
-  host_.OnShowFinalResult = [this] { final_.Show(); };
-  host_.OnShowHighScoreView = [this] { view_.Show(); };
+      windows_({timers_, host_, canvas_, random_, store_, std::move(args), std::move(dataDir),
+                kShippedAccessCode, *this}),
+      menu_(windows_.form1.MainMenu1, host_),
+      console_(windows_.form2, host_, canvas_),
+      final_(windows_.form3, host_, canvas_),
+      view_(windows_.form4, host_) {
+  canvas_.Attach(windows_.form1);
   // The game is over for this page: nothing ticks any more.
   host_.OnClose = [this] { timers_.Shutdown(); };
   // While the intro's bell rings, or the game waits for another tab's hold on the high-score
@@ -38,8 +32,7 @@ WebGame::WebGame(std::vector<std::string> args, std::string dataDir)
     timers_.BeforeWaiting();
     Present();
   });
-  form_.FormCreate();
-  form2_.FormCreate();
+  windows_.FormCreate();
   canvas_.RefreshWindow();
   menu_.Build();
 }
@@ -69,11 +62,11 @@ void WebGame::Run(const std::function<void()>& handler) {
 }
 
 void WebGame::Start() {
-  Handle([this] { form_.FormShow(); });
+  Handle([this] { windows_.form1.FormShow(); });
 }
 
 void WebGame::KeyDown(std::uint16_t key) {
-  Command([this, key] { form_.FormKeyDown(key); });
+  Command([this, key] { windows_.form1.FormKeyDown(key); });
 }
 
 void WebGame::Command(std::function<void()> command) {
@@ -112,12 +105,14 @@ void WebGame::PassHeldInput(void* self) {
 }
 
 bool WebGame::Playing() const {
-  return form_.Timer1.Enabled() || form_.start.Enabled() || form_.pause.Visible();
+  const TForm1& form = windows_.form1;
+  return form.Timer1.Enabled() || form.start.Enabled() || form.pause.Visible();
 }
 
 void WebGame::PauseWhileAway() {
   Command([this] {
-    if (form_.Timer1.Enabled() && !form_.pause.Visible()) form_.FormKeyDown(VK_P);
+    TForm1& form = windows_.form1;
+    if (form.Timer1.Enabled() && !form.pause.Visible()) form.FormKeyDown(VK_P);
   });
 }
 

@@ -9,10 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/cheat_console.h"
-#include "dialogs/final_result.h"
-#include "dialogs/high_score_view.h"
-#include "game/form1.h"
+#include "dialogs/game_windows.h"
 #include "paint/pixel_canvas.h"
 #include "platform/random_source.h"
 #include "web/web_cheat_console.h"
@@ -30,11 +27,11 @@ namespace korvalo {
 // The game in the page: the main window on the browser's timers, painted into plain pixels that
 // the page copies to its canvas after every batch of events, its menus in the page's menu bar, the
 // windows around it as boxes of the page and its high-score table in the browser's storage.
-class WebGame {
+class WebGame : private WindowFaces {
  public:
   // `args` as after the program's name: {"T", "lev3.kvl"} starts a level in test mode.
   WebGame(std::vector<std::string> args, std::string dataDir);
-  ~WebGame();
+  ~WebGame() override;
   WebGame(const WebGame&) = delete;
   WebGame& operator=(const WebGame&) = delete;
 
@@ -72,12 +69,7 @@ class WebGame {
   WebTimerService timers_;
   RandomSource random_;
   WebSettingsStore store_;
-  TForm1 form_;
-  // The windows around the main one, created after it in the order Form2 (cheat console), Form3
-  // (final result), Form4 (high-score view), so their timers come after the main window's.
-  TForm2 form2_;
-  TForm3 form3_;
-  TForm4 form4_;
+  GameWindows windows_;
   WebMenu menu_;
   WebCheatConsole console_;
   WebFinalResult final_;
@@ -94,6 +86,10 @@ class WebGame {
   void HoldWhile(bool waiting);
   void PassHeldInputSoon();
   static void PassHeldInput(void* self);
+
+  void ShowCheatConsole() override { console_.Show(); }
+  void ShowFinalResult() override { final_.Show(); }
+  void ShowHighScoreView() override { view_.Show(); }
 };
 
 }  // namespace korvalo

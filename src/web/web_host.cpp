@@ -51,18 +51,6 @@ void WebHost::PlaySoundSync(const std::string& file) {
   sound_.PlaySync(file);
 }
 
-void WebHost::ShowCheatConsole() {
-  Run(OnShowCheatConsole);
-}
-
-void WebHost::ShowHighScoreView() {
-  Run(OnShowHighScoreView);
-}
-
-void WebHost::ShowFinalResult() {
-  Run(OnShowFinalResult);
-}
-
 void WebHost::CloseMainWindow() {
   Run(OnClose);
   kvl_close();

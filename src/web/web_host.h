@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/host.h"
+#include "dialogs/windowed_host.h"
 #include "web/web_sound.h"
 
 namespace korvalo {
@@ -15,7 +15,7 @@ namespace korvalo {
 // The game's boxes in the browser: the page's own dialogs, each one waited for with the game's
 // stack held (web_modal.h), so that every box is as synchronous to the game as on the desktop and
 // the timers go on behind it. The windows around the main one are the game's own (WebGame).
-class WebHost : public Host {
+class WebHost : public WindowedHost {
  public:
   void ShowMessage(const std::string& text) override;
   void ShowError(const std::string& text) override;
@@ -23,17 +23,11 @@ class WebHost : public Host {
   std::string InputBox(const std::string& caption, const std::string& prompt,
                        const std::string& preset) override;
   void PlaySoundSync(const std::string& file) override;
-  void ShowCheatConsole() override;
-  void ShowHighScoreView() override;
-  void ShowFinalResult() override;
   void CloseMainWindow() override;
   WindowSize OuterWindowSize() override;
   std::uint32_t TimeOfDayMs() override;
 
-  // The windows around the main one, and the end of the game, once they exist.
-  std::function<void()> OnShowCheatConsole;
-  std::function<void()> OnShowHighScoreView;
-  std::function<void()> OnShowFinalResult;
+  // The end of the game, once it exists.
   std::function<void()> OnClose;
 
   // The caption of the message and error boxes: the program's file name, as on the desktop.

@@ -12,15 +12,6 @@ namespace korvalo {
 
 namespace {
 
-// What kind of entry an item is, as the page draws it.
-enum ItemKind : int {
-  kSeparator = 1,
-  kCheckable = 2,  // a check mark beside it when checked
-  kRadio = 4,      // a dot instead, one of its group
-  kDefault = 8,    // shown in bold
-  kSubmenu = 16,
-};
-
 // clang-format off
 EM_JS(void, kvl_menu_clear, (), {
   korvalo.menus.clear();
@@ -32,17 +23,6 @@ EM_JS(void, kvl_menu_state, (int number, int visible, int checked), {
   korvalo.menus.state(number, visible !== 0, checked !== 0);
 });
 // clang-format on
-
-int KindOf(const TMenuItem& item) {
-  if (item.IsSeparator()) return kSeparator;
-  if (!item.Items().empty()) return kSubmenu;
-  int kind = 0;
-  // Items that carry a check in the layout keep one; radio items show as a group.
-  if (item.Checked() || item.RadioItem()) kind |= kCheckable;
-  if (item.RadioItem()) kind |= kRadio;
-  if (item.IsDefault()) kind |= kDefault;
-  return kind;
-}
 
 }  // namespace
 
