@@ -61,7 +61,7 @@ web: deps
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?= load_level str_to_int high_score_offer high_score_ini kvl_check key_script \
-  level_document
+  level_document level_link
 # Faster runs: no allocation stacks in a report and a smaller quarantine for freed memory. A
 # finding is best run again with ASAN_OPTIONS unset for the whole report.
 FUZZ_ASAN_OPTIONS ?= malloc_context_size=0:quarantine_size_mb=16

@@ -4,7 +4,8 @@
 // kvl: the level author's companion. `kvl check` finds what would stop the game's loader and what
 // spoils a level's design; `kvl render` paints a level for a quick look; `kvl play` replays a key
 // script on the real game in virtual time, `kvl solve` searches one that wins, and `kvl soak`
-// measures how fast replays run.
+// measures how fast replays run; `kvl link` gives a level's link, and every command takes a link
+// where it takes a level file.
 #include <QGuiApplication>
 #include <QtGlobal>
 #include <array>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "kvl/commands.h"
+#include "kvl/level_links.h"
 #include "levels/level_check.h"
 #include "levels/level_render.h"
 #include "levels/line_names.h"
@@ -33,6 +35,7 @@ constexpr const char* kUsageText =
     "       kvl play LEVEL SCRIPT [--until-tick N] [--png OUT.png] [--json]\n"
     "       kvl solve LEVEL -o OUT.keys [--tries N] [--seed S] [--beam W] [--quiet] ...\n"
     "       kvl soak LEVEL... [--hours H] [--seed S] [--blind] [--chaos]\n"
+    "       kvl link FILE [--page URL]\n"
     "       kvl --help | --version\n"
     "\n"
     "check   reports every line the game's loader would stop on and every design fault:\n"
@@ -64,6 +67,11 @@ constexpr const char* kUsageText =
     "        --chaos also clicks the menu and types into the cheat console (codes, commands,\n"
     "        wrong texts) over many games, and shows the resident memory every 10 minutes;\n"
     "        exit 1 if the game throws or shows a message a sound game never shows.\n"
+    "link    prints the level's link: the page's address and '#level=' and the level's\n"
+    "        code, which carries every line the game reads and a check sum. URL defaults\n"
+    "        to " KORVALO_LEVEL_PAGE ", the address set when the game was configured.\n"
+    "Every command takes a link, or its code alone, wherever it takes a level file.\n"
+    "Exit 1 when a link is damaged, cut short or from a newer version of the game.\n"
     "Exit 2 on a usage error or a bad line in a key script.\n"
     "--version prints kvl's version.\n";
 
@@ -135,12 +143,13 @@ struct Command {
   int (*run)(const std::vector<std::string>& args);
 };
 
-constexpr std::array<Command, 5> kCommands{{
+constexpr std::array<Command, 6> kCommands{{
     {"check", Check},
     {"render", Render},
     {"play", PlayCommand},
     {"solve", SolveCommand},
     {"soak", SoakCommand},
+    {"link", LinkCommand},
 }};
 
 }  // namespace
@@ -158,7 +167,14 @@ int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) return Usage("");
   const std::string command = args.front();
-  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  LinkedLevels linked;
+  std::vector<std::string> rest;
+  try {
+    rest = linked.Resolve({args.begin() + 1, args.end()});
+  } catch (const LinkError& e) {
+    std::cerr << "kvl: " << e.what() << "\n";
+    return kFaulty;
+  }
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << kUsageText;
     return kSound;
