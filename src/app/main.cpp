@@ -13,6 +13,7 @@
 #include "app/app_icon.h"
 #include "app/game_app.h"
 #include "app/game_view.h"
+#include "app/linked_level.h"
 #include "app/pad_input.h"
 #include "app/qt_settings_store.h"
 #include "app/view_settings.h"
@@ -26,11 +27,12 @@ constexpr int kUsageError = 2;
 constexpr const char* kScaleVariable = "KORVALO_SCALE";
 
 constexpr const char* kUsage =
-    "Aufruf: korvalo2 [--scale N] [T LEVELDATEI]\n"
+    "Aufruf: korvalo2 [--scale N] [T LEVELDATEI | T LINK]\n"
     "       korvalo2 --help | --version\n"
     "\n"
     "Korvalo 2, das Labyrinthspiel.\n"
     "  T LEVELDATEI  beginnt sofort mit dieser Leveldatei (ein Testspiel)\n"
+    "  T LINK        ebenso mit dem Level eines Level-Links (…#level=…) oder seines Codes\n"
     "  --scale N     zeigt das Fenster N-fach vergrößert, N von 1 bis 8\n"
     "                (auch KORVALO_SCALE=N in der Umgebung)\n"
     "  --help, -h    zeigt diese Hilfe\n"
@@ -96,6 +98,11 @@ int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   const ScaleRequest scale = RequestedScale(args);
   if (!scale.valid) return kUsageError;
+  korvalo::LinkedLevel linked;
+  if (std::string why; !linked.Resolve(args, why)) {
+    std::fprintf(stderr, "korvalo2: %s\n", why.c_str());
+    return kUsageError;
+  }
   korvalo::InstallFontStandIns();
   korvalo::InstallDialogLanguage();
   // The window's size is kept beside the high-score table, in a store of its own.

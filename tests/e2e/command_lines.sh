@@ -33,4 +33,13 @@ for program in "$game" "$editor"; do
   [ "$(wc -l <"$work/out")" -eq 1 ] || fail "$name without a display: not one line"
   grep -q "^$name: keine Anzeige gefunden" "$work/out" || fail "$name without a display: no sentence"
 done
+
+# A test game given a link that is no level says so in the game's words, and no window opens.
+code=$("$(dirname "$game")/kvl" link "$(dirname "$0")/../../data/lev1.kvl" --page "")
+code=${code#\#level=}
+for bad in "1.${code#1.}x" "${code%?????}" "2.${code#1.}"; do
+  QT_QPA_PLATFORM=offscreen timeout 20 "$game" T "$bad" >"$work/out" 2>&1
+  [ $? -eq 2 ] || fail "korvalo2 T with a bad link: exit not 2"
+  grep -q "^korvalo2: .*Level-Link" "$work/out" || fail "korvalo2 T with a bad link: no message"
+done
 exit $failed
