@@ -4,11 +4,15 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -20,12 +24,18 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "editor/level_view.h"
+#include "editor/link_page.h"
 #include "editor/solve_flow.h"
 #include "editor/words.h"
 #include "game/form1.h"
 #include "game/figures.h"
+#include "game/level_file.h"
+#include "game/level_link.h"
 
 namespace korvalo::editor {
 
@@ -117,6 +127,28 @@ void EditorWindow::BuildMenus() {
   file->addAction(QStringLiteral("Speichern unter…"),
                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this, [this] { SaveAs(); });
   file->addSeparator();
+  file->addAction(QStringLiteral("Link kopieren"), QKeySequence(Qt::CTRL | Qt::Key_L), this, [this] {
+    const QString link = Link();
+    QGuiApplication::clipboard()->setText(link);
+    statusBar()->showMessage(QStringLiteral("Link kopiert (%1 Zeichen).").arg(link.size()));
+  });
+  file->addAction(QStringLiteral("Link öffnen…"), this, [this] {
+    if (!MaybeSave()) return;
+    bool ok = false;
+    const QString link = QInputDialog::getText(this, QStringLiteral("Link öffnen"),
+                                               QStringLiteral("Level-Link oder Code:"),
+                                               QLineEdit::Normal, QString(), &ok);
+    if (ok && !link.trimmed().isEmpty()) OpenLink(link);
+  });
+  file->addAction(QStringLiteral("Adresse der Spielseite…"), this, [this] {
+    bool ok = false;
+    const QString page = QInputDialog::getText(
+        this, QStringLiteral("Adresse der Spielseite"),
+        QStringLiteral("Die Seite des Spiels, die ein kopierter Link nennt:"), QLineEdit::Normal,
+        LinkPage(), &ok);
+    if (ok) SetLinkPage(page);
+  });
+  file->addSeparator();
   file->addAction(QStringLiteral("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_Q), this,
                   [this] { close(); });
 
@@ -198,6 +230,22 @@ bool EditorWindow::Open(const QString& path) {
   }
   ShowLevel(std::move(*doc), path);
   return true;
+}
+
+bool EditorWindow::OpenLink(const QString& link) {
+  const auto decoded = DecodeLevelLink(link.toStdString());
+  if (const auto* fault = std::get_if<LevelLinkFault>(&decoded)) {
+    QMessageBox::warning(this, kAppName, QString::fromUtf8(LevelLinkFaultText(*fault)));
+    return false;
+  }
+  ShowLevel(LevelDocument::FromBytes(LevelFileText(std::get<std::vector<std::string>>(decoded))),
+            QString());
+  return true;
+}
+
+QString EditorWindow::Link() const {
+  const std::string code = LevelCode(SplitLevelText(doc_.Bytes()));
+  return Q(LevelLink(LinkPage().toStdString(), code));
 }
 
 void EditorWindow::ShowLevel(LevelDocument doc, const QString& path) {

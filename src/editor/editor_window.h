@@ -29,6 +29,11 @@ class EditorWindow : public QMainWindow {
 
   // Opens a level file; false (after telling why) when it cannot be read.
   bool Open(const QString& path);
+  // Opens the level of a link or of its code alone, as a new level to be saved where the author
+  // says; false (after telling why) when the link is damaged, cut or foreign.
+  bool OpenLink(const QString& link);
+  // The link of the level as it stands, unsaved edits included, on the page LinkPage() names.
+  QString Link() const;
   // A new level from the template, to be saved at `path` (empty: asked for on saving).
   void NewLevel(const QString& path = {});
   bool Save();

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -21,6 +22,8 @@
 #include "app/modal_player.h"
 #include "editor/level_view.h"
 #include "editor/words.h"
+#include "game/level_file.h"
+#include "game/level_link.h"
 #include "levels/design_rules.h"
 #include "levels/key_script.h"
 #include "levels/replay.h"
@@ -688,6 +691,36 @@ TEST_F(EditorWindowTest, AFileThatIsNotALevelSaysWhatItIsFirst) {
 }
 
 // German numbers agree with their nouns in every sentence that counts: "1 Punkt", "2 Punkte".
+// An edited level copied as a link and opened from it comes back as the file the edits made, to
+// be saved where the author says; a damaged link says so and leaves the level that was open.
+TEST_F(EditorWindowTest, ALevelTravelsAsItsLinkWithItsEdits) {
+  OpenCopy(ReadAll(KORVALO_GAME_DATA_DIR "/lev4.kvl"));
+  window.Apply(DotsInARowEdit());
+  const std::string edited = window.Document().Bytes();
+  MenuAction(QStringLiteral("Link kopieren"))->trigger();
+  const QString link = QGuiApplication::clipboard()->text();
+  ASSERT_TRUE(link.contains(QStringLiteral("#level=1."))) << link.toStdString();
+  EXPECT_EQ(link, window.Link());
+
+  ModalPlayer player({ByKind(Click(QMessageBox::Discard)), testing::TypeName(link)});
+  MenuAction(QStringLiteral("Link öffnen…"))->trigger();
+  ASSERT_EQ(player.seen.size(), 2);
+  EXPECT_EQ(window.Document().Bytes(), LevelFileText(SplitLevelText(edited)));
+  EXPECT_TRUE(window.Path().isEmpty());
+  EXPECT_FALSE(window.Document().Modified());
+  EXPECT_EQ(window.Link(), link);
+
+  const std::string opened = window.Document().Bytes();
+  for (const QString& bad : {link.chopped(3), link + QStringLiteral("A"), QStringLiteral("lev4.kvl")}) {
+    ModalPlayer refused({ByKind(Click(QMessageBox::Ok))});
+    EXPECT_FALSE(window.OpenLink(bad));
+    ASSERT_EQ(refused.seen.size(), 1);
+    EXPECT_TRUE(refused.seen.front().contains(QStringLiteral("Level-Link")))
+        << refused.seen.front().toStdString();
+    EXPECT_EQ(window.Document().Bytes(), opened);
+  }
+}
+
 TEST(EditorWords, CountAgreesWithItsNumber) {
   const struct {
     int n;
