@@ -59,6 +59,32 @@ expect 2 play "$data/lev1.kvl"
 expect 2 play "$data/lev1.kvl" "$work/good.keys" --until-tick soon
 expect 2 solve "$data/lev1.kvl"
 expect 2 soak
+# Links: every command takes a level's link or its code where it takes the file, and plays,
+# checks and paints exactly that level; a cut, altered, foreign or huge one is refused with exit 1
+# before any command runs, and leaves nothing behind.
+temp=${TMPDIR:-/tmp}
+before=$(ls -d "$temp"/kvl-links-* 2>/dev/null | wc -l)
+expect 0 link "$data/lev1.kvl" --page "https://example.org/korvalo2/"
+link=$(cat "$work/out")
+case $link in "https://example.org/korvalo2/#level=1."*) ;; *) echo "kvl link: $link"; failed=1 ;; esac
+code=${link#*#level=}
+expect 0 link "$link" --page ""
+[ "$(cat "$work/out")" = "#level=$code" ] || { echo "a link's link differs: $(cat "$work/out")"; failed=1; }
+expect 0 check "$link"
+expect 0 play "$code" "$data/solutions/lev1.keys"
+expect 0 render "$link" -o "$work/linked.png"
+cmp -s "$work/linked.png" "$work/lev1.png" || { echo "the link's picture differs from the file's"; failed=1; }
+expect 1 link "$work/missing.kvl"
+for bad in "${link%?}" "${link%??????????}" "${link}A" "2.${code#1.}" "1.$(printf 'A%.0s' $(seq 70001))" \
+           "$(printf '%s' "$code" | tr 'AB' 'BA')" "1.0123456789abcdef"; do
+  for command in check render play solve link soak; do
+    expect 1 "$command" "$bad" "$data/solutions/lev1.keys" -o "$work/never"
+    grep -q "^kvl: .*link" "$work/out" || { echo "kvl $command: no word of the link"; cat "$work/out"; failed=1; }
+  done
+done
+[ ! -e "$work/never" ] || { echo "a refused link wrote a file"; failed=1; }
+[ "$(ls -d "$temp"/kvl-links-* 2>/dev/null | wc -l)" -eq "$before" ] || { echo "linked levels left behind"; failed=1; }
+
 expect 0 --help
 expect 0 --version
 grep -qx 'kvl [0-9][0-9.]*' "$work/out" || { echo "kvl --version: $(cat "$work/out")"; failed=1; }
