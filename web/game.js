@@ -8,8 +8,9 @@
 // come; so tests and measurements find the game there too.
 //
 // `page` is Module.page: what the game calls on the page (src/web/page_calls.js reaches the page
-// only through it, main.js fills it in), and what the page tells about itself, read by the game
-// (soundOff, facesLoaded) and by the page's tests (frames, ready, closed, openedLevel).
+// only through it; main.js fills it in, files.js sets tableLoaded while a table loads), and what
+// the page tells about itself, read by the game (soundOff, facesLoaded) and by the page's tests
+// (frames, ready, closed, openedLevel).
 export const Module = window.Module || (window.Module = {});
 
 export const page = Module.page = {
