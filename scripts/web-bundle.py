@@ -3,14 +3,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Puts the page together for serving: scripts/web-bundle.py PAGE GAME OUT.
 
-PAGE holds the page's sources (index.html, its style sheet and its scripts, one file per
-concern), GAME the compiled game's script. OUT receives index.html with the style sheet folded
-in and one script, bundle.js, in place of all the scripts it names, in their order. A first visit
-then fetches the page, one script, the game's WebAssembly and the typefaces, all at once, rather
-than waiting for eight more files before the game can even begin to load.
+PAGE holds the page's sources (index.html, its style sheet and its scripts, ES modules of one
+concern each), GAME the compiled game's script, an ES module too. OUT receives index.html with the
+style sheet folded in and one module script, bundle.js, in place of the module the page names and
+all that it imports. A first visit then fetches the page, one script, the game's WebAssembly and
+the typefaces, all at once, rather than waiting for a dozen more files, found one import after
+another, before the game can even begin to load.
 
-The page's own scripts keep their scope and their strict mode, each wrapped in a function of its
-own; the compiled game's script goes in as it is, its names global as the page expects.
+Each module keeps its own scope, wrapped in a function that gives its exports; the modules come
+in the order of their imports, each after those it imports, each once. A module written so that
+this changes what it means (an import it does not name, a cycle of imports, an export other than
+of a declaration or `export default NAME;`) fails the build here, rather than the page at a
+player's.
 
 Beside them OUT gets the web app manifest the page links, the icons it and the manifest name
 (made from the application's own icons), and last the service worker that keeps the page for
@@ -88,6 +92,8 @@ class References(html.parser.HTMLParser):
         elif tag == "link" and attrs.get("rel") in ("icon", "apple-touch-icon"):
             self.found.append((start, end, "icon", attrs["href"]))
         elif tag == "script" and attrs.get("src"):
+            if attrs.get("type") != "module":
+                sys.exit(f"{attrs['src']}: the page's scripts are ES modules (type=\"module\")")
             self.pending = (start, attrs["src"])
 
     def handle_endtag(self, tag):
@@ -109,23 +115,96 @@ def write(path, data):
         f.write(data if isinstance(data, bytes) else data.encode("utf-8"))
 
 
+# The forms of import and export the bundle understands, each at the start of a line:
+# `import NAME from "./file.js";`, `import {a, b as c} from "./file.js";`, `import "./file.js";`,
+# `export` before a function, class or const, and `export default NAME;`.
+IMPORT = re.compile(r'^import\s+(?:(\w+)\s+from\s+|\{([^}]*)\}\s+from\s+)?"\./([\w.-]+\.js)";[ \t]*\n',
+                    re.M)
+EXPORT = re.compile(r"^export\s+(?=(?:async\s+)?(?:function\*?|class|const)\s+([\w$]+))", re.M)
+EXPORT_DEFAULT = re.compile(r"^export\s+default\s+([\w$]+);[ \t]*$", re.M)
+LEFT_OVER = re.compile(r"^[ \t]*(?:import|export)\b(?!\s*\()", re.M)
+
+
+def read_module(page, game, name):
+    """A module's text, from the page's sources or else the compiled game's."""
+    own = os.path.join(page, name)
+    return read(own if os.path.exists(own) else os.path.join(game, name))
+
+
+def bundle_modules(page, game, entries):
+    """The modules from `entries` on, each after those it imports, as one module's text."""
+    done, order, parsed = set(), [], {}
+
+    def visit(name, chain):
+        if name in done:
+            return
+        if name in chain:
+            sys.exit("a cycle of imports: " + " -> ".join(chain[chain.index(name):] + [name]))
+        text = read_module(page, game, name)
+        imports = [(m.group(1), m.group(2), m.group(3)) for m in IMPORT.finditer(text)]
+        parsed[name] = (text, imports)
+        for _, _, wanted in imports:
+            visit(wanted, chain + [name])
+        done.add(name)
+        order.append(name)
+
+    for entry in entries:
+        visit(entry, [])
+    exports = {}
+    parts = []
+    for name in order:
+        text, imports = parsed[name]
+        names = [m.group(1) for m in EXPORT.finditer(text)]
+        default = EXPORT_DEFAULT.search(text)
+
+        def bind(match):
+            default_name, listed, wanted = match.groups()
+            if default_name:
+                if "default" not in exports[wanted]:
+                    sys.exit(f"{name}: {wanted} has no default export")
+                return f"const {default_name} = {module_variable(wanted)}.default;\n"
+            if listed is None:
+                return ""
+            pairs = []
+            for item in filter(None, (i.strip() for i in listed.split(","))):
+                own, _, local = (part.strip() for part in item.partition(" as "))
+                if own not in exports[wanted]:
+                    sys.exit(f"{name}: {wanted} exports no {own}")
+                pairs.append(f"{own}: {local}" if local else own)
+            return f"const {{{', '.join(pairs)}}} = {module_variable(wanted)};\n"
+
+        body = IMPORT.sub(bind, text)
+        body = EXPORT.sub("", body)
+        body = EXPORT_DEFAULT.sub("", body)
+        stray = LEFT_OVER.search(body)
+        if stray:
+            line = body[stray.start():body.find("\n", stray.start())]
+            sys.exit(f"{name}: the bundle does not understand {line.strip()!r}")
+        given = [f"{n}: {n}" for n in names]
+        exports[name] = set(names)
+        if default:
+            given.append(f"default: {default.group(1)}")
+            exports[name].add("default")
+        parts.append(f"// {name}\nconst {module_variable(name)} = (function () {{\n{body}\n"
+                     f"return {{{', '.join(given)}}};\n}})();\n")
+    return "".join(parts)
+
+
+def module_variable(name):
+    return "module_" + re.sub(r"\W", "_", name)
+
+
 def bundle_page(page, game, out):
     """index.html with its style sheet folded in and bundle.js; gives what else the page links
     (kind, file)."""
     text = read(os.path.join(page, "index.html"))
     found = References(text).found
     scripts = [(start, end, name) for start, end, kind, name in found if kind == "script"]
-    bundle = []
-    for _, _, name in scripts:
-        own = os.path.join(page, name)
-        if os.path.exists(own):
-            bundle.append(f"// {name}\n(function () {{\n{read(own)}}})();\n")
-        else:
-            bundle.append(f"// {name}\n{read(os.path.join(game, name))}\n")
+    bundle = bundle_modules(page, game, [name for _, _, name in scripts])
     # From the end, so the positions before each change stay valid; all the scripts go where the
     # first one stood.
     for start, end, name in reversed(scripts):
-        tag = f'<script src="{BUNDLE}"></script>' if start == scripts[0][0] else ""
+        tag = f'<script type="module" src="{BUNDLE}"></script>' if start == scripts[0][0] else ""
         text = text[:start] + tag + text[end:].lstrip("\n" if not tag else "")
     for start, end, kind, name in reversed(References(text).found):
         if kind != "style":
@@ -135,7 +214,7 @@ def bundle_page(page, game, out):
             sys.exit(f"{name} holds '</style': it cannot be folded into the page")
         text = text[:start] + f"<style>\n{body}</style>" + text[end:]
     write(os.path.join(out, "index.html"), text)
-    write(os.path.join(out, BUNDLE), "".join(bundle))
+    write(os.path.join(out, BUNDLE), bundle)
     return [(kind, name) for _, _, kind, name in found if kind in ("manifest", "icon")]
 
 

@@ -20,6 +20,7 @@
 #include "levels/key_script.h"
 #include "levels/play_report.h"
 #include "levels/replay_game.h"
+#include "web/page_calls.h"
 #include "web/web_game.h"
 #include "web/web_level_check.h"
 #include "web/web_modal.h"
@@ -99,14 +100,6 @@ void WithHostAndStore(std::function<void(korvalo::WebHost&, korvalo::WebSettings
   step(host, store);
 }
 
-// clang-format off
-// The end of a loaded table for the page, which cannot take it as the call's result: the call may
-// have waited for the table's lock or a box.
-EM_JS(void, kvl_table_loaded, (int taken), {
-  if (window.korvalo && korvalo.tableLoaded) korvalo.tableLoaded(taken !== 0);
-});
-// clang-format on
-
 }  // namespace
 
 extern "C" {
@@ -176,7 +169,7 @@ EMSCRIPTEN_KEEPALIVE const char* kvl_table_text() {
 }
 
 // Takes a Korvalo.ini the player loaded (its bytes as they are) as the high-score table; the page
-// learns through korvalo.tableLoaded whether it was taken (the game's box says why not).
+// learns through kvl_table_loaded whether it was taken (the game's box says why not).
 EMSCRIPTEN_KEEPALIVE void kvl_load_table(const char* fileName, const char* bytes, int size) {
   WithHostAndStore(
       [name = std::string(fileName), text = std::string(bytes, static_cast<std::size_t>(size))](
@@ -241,12 +234,9 @@ int main() {
   // The bundled levels and the sound lie in /data, the page's working folder, where a level the
   // player opens is put too: the game finds them by their bare names as in a desktop's folder.
   chdir(kDataDir);
-  korvalo::AllowBoxesOnBoxes();
   // The page lays its windows out and passes keys on by the game's numbers, before any game.
   korvalo::TellPageNumbers();
   // The page starts the game once its canvas is ready; the runtime stays for the timers.
-  EM_ASM({
-    if (window.korvaloReady) window.korvaloReady();
-  });
+  kvl_page_ready();
   return 0;
 }

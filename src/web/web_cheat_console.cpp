@@ -3,7 +3,7 @@
 
 #include "web/web_cheat_console.h"
 
-#include <emscripten.h>
+#include "web/page_calls.h"
 
 #include "dialogs/cheat_console.h"
 #include "game/dispatch.h"
@@ -11,15 +11,6 @@
 #include "web/web_picture.h"
 
 namespace korvalo {
-
-namespace {
-
-// clang-format off
-EM_JS(void, kvl_console_reset_edit, (), { korvalo.windows.consoleResetEdit(); });
-EM_JS(void, kvl_console_close, (), { korvalo.windows.consoleClose(); });
-// clang-format on
-
-}  // namespace
 
 WebCheatConsole::WebCheatConsole(TForm2& console, Host& host, const PixelCanvas& painter)
     : console_(console),

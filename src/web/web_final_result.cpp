@@ -3,22 +3,13 @@
 
 #include "web/web_final_result.h"
 
-#include <emscripten.h>
+#include "web/page_calls.h"
 
 #include "dialogs/final_result.h"
 #include "game/dispatch.h"
 #include "web/web_picture.h"
 
 namespace korvalo {
-
-namespace {
-
-// clang-format off
-EM_JS(void, kvl_final_open, (), { korvalo.windows.finalOpen(); });
-EM_JS(void, kvl_final_close, (), { korvalo.windows.finalClose(); });
-// clang-format on
-
-}  // namespace
 
 WebFinalResult::WebFinalResult(TForm3& dialog, Host& host, const PixelCanvas& painter)
     : dialog_(dialog),

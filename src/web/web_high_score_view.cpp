@@ -3,25 +3,12 @@
 
 #include "web/web_high_score_view.h"
 
-#include <emscripten.h>
+#include "web/page_calls.h"
 
 #include "dialogs/high_score_view.h"
 #include "game/dispatch.h"
 
 namespace korvalo {
-
-namespace {
-
-// clang-format off
-EM_JS(void, kvl_view_open, (), { korvalo.windows.viewOpen(); });
-EM_JS(void, kvl_view_raise, (), { korvalo.windows.viewRaise(); });
-EM_JS(void, kvl_view_close, (), { korvalo.windows.viewClose(); });
-EM_JS(void, kvl_view_caption, (const char* name, const char* caption), {
-  korvalo.windows.viewCaption(UTF8ToString(name), UTF8ToString(caption));
-});
-// clang-format on
-
-}  // namespace
 
 WebHighScoreView::WebHighScoreView(TForm4& form, Host& host) : form_(form), host_(host) {
   // The page starts from the labels' first captions ("Niemand" and "0").

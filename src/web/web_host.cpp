@@ -3,7 +3,7 @@
 
 #include "web/web_host.h"
 
-#include <emscripten.h>
+#include "web/page_calls.h"
 
 #include "game/form1.h"
 #include "web/web_modal.h"
@@ -11,15 +11,6 @@
 namespace korvalo {
 
 namespace {
-
-// clang-format off
-EM_JS(void, kvl_close, (), { if (window.korvalo && korvalo.ended) korvalo.ended(); });
-EM_JS(double, kvl_time_of_day_ms, (), {
-  const now = new Date();
-  return ((now.getHours() * 60 + now.getMinutes()) * 60 + now.getSeconds()) * 1000 +
-         now.getMilliseconds();
-});
-// clang-format on
 
 void Run(const std::function<void()>& hook) {
   if (hook) hook();

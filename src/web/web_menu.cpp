@@ -3,28 +3,12 @@
 
 #include "web/web_menu.h"
 
-#include <emscripten.h>
+#include "web/page_calls.h"
 
 #include "game/dispatch.h"
 #include "platform/menu.h"
 
 namespace korvalo {
-
-namespace {
-
-// clang-format off
-EM_JS(void, kvl_menu_clear, (), {
-  korvalo.menus.clear();
-});
-EM_JS(void, kvl_menu_add, (int number, int parent, const char* caption, int kind), {
-  korvalo.menus.add(number, parent, UTF8ToString(caption), kind);
-});
-EM_JS(void, kvl_menu_state, (int number, int visible, int checked), {
-  korvalo.menus.state(number, visible !== 0, checked !== 0);
-});
-// clang-format on
-
-}  // namespace
 
 WebMenu::WebMenu(const TMenuItem& mainMenu, Host& host) : mainMenu_(mainMenu), host_(host) {}
 

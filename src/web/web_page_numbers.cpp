@@ -3,7 +3,7 @@
 
 #include "web/web_page_numbers.h"
 
-#include <emscripten.h>
+#include "web/page_calls.h"
 
 #include <cstdint>
 #include <string>
@@ -19,12 +19,6 @@
 namespace korvalo {
 
 namespace {
-
-// clang-format off
-EM_JS(void, kvl_tell_page, (const char* json), {
-  if (window.korvalo && korvalo.told) korvalo.told(JSON.parse(UTF8ToString(json)));
-});
-// clang-format on
 
 std::string Number(int n) {
   return std::to_string(n);

@@ -3,7 +3,7 @@
 
 #include "web/web_picture.h"
 
-#include <emscripten.h>
+#include "web/page_calls.h"
 
 #include <algorithm>
 #include <map>
@@ -14,25 +14,6 @@
 namespace korvalo {
 
 namespace {
-
-// clang-format off
-EM_JS(void, kvl_paint, (const char* where, const std::uint32_t* rgba, int width, int height), {
-  if (window.korvalo && korvalo.paint) {
-    korvalo.paint(UTF8ToString(where), HEAPU8, rgba, width, height);
-  }
-});
-// The rows `top` to `top + h` of a picture `width` pixels wide, from column `left` on.
-EM_JS(void, kvl_paint_area, (const char* where, const std::uint32_t* rgba, int width, int left,
-                             int top, int w, int h), {
-  if (window.korvalo && korvalo.paintArea) {
-    // A frame puts several areas on the same canvas: its name is read from memory once.
-    const names = Module.kvlCanvasNames || (Module.kvlCanvasNames = new Map());
-    let name = names.get(where);
-    if (name === undefined) names.set(where, name = UTF8ToString(where));
-    korvalo.paintArea(name, HEAPU8, rgba, width, left, top, w, h);
-  }
-});
-// clang-format on
 
 // How many whole pictures were put on each canvas of the page.
 unsigned long& WholePictures(const std::string& where) {

@@ -3,7 +3,7 @@
 
 #include "web/web_settings_store.h"
 
-#include <emscripten.h>
+#include "web/page_calls.h"
 
 #include <cstdlib>
 
@@ -33,54 +33,6 @@ constexpr const char* kCannotLoad =
 constexpr const char* kTooLarge = "Die Datei ist zu groß für eine Highscoreliste.";
 constexpr const char* kNotUtf8 = "Die Datei ist kein Text in UTF-8.";
 constexpr const char* kNoTable = "Die Datei enthält keine Highscoreliste von Korvalo 2.";
-
-// clang-format off
-// The kept text as UTF-8 in memory the caller frees; "" when nothing is kept, null when the
-// browser refuses the storage (switched off, or the page opened from a file in some browsers).
-EM_JS(char*, kvl_table_read, (const char* name), {
-  let text;
-  try {
-    text = window.localStorage.getItem(UTF8ToString(name));
-  } catch (e) {
-    return 0;
-  }
-  if (text === null) text = "";
-  const size = lengthBytesUTF8(text) + 1;
-  const out = _malloc(size);
-  stringToUTF8(text, out, size);
-  return out;
-});
-EM_JS(int, kvl_table_write, (const char* name, const char* text), {
-  try {
-    window.localStorage.setItem(UTF8ToString(name), UTF8ToString(text));
-    return 1;
-  } catch (e) {
-    return 0;
-  }
-});
-// Waits until this tab holds the lock of that name: 1 then, 0 when it could not be had in time.
-// A browser without Web Locks (a page served without https from another machine) has one tab's
-// word for it.
-EM_ASYNC_JS(int, kvl_table_lock, (const char* name, int waitMs), {
-  if (!navigator.locks) return 1;
-  const lockName = UTF8ToString(name);
-  return await new Promise((granted) => {
-    const options = {};
-    if (typeof AbortSignal !== "undefined" && AbortSignal.timeout) {
-      options.signal = AbortSignal.timeout(waitMs);
-    }
-    navigator.locks.request(lockName, options, () => new Promise((release) => {
-      Module.kvlTableRelease = release;
-      granted(1);
-    })).catch(() => granted(0));
-  });
-});
-EM_JS(void, kvl_table_unlock, (), {
-  const release = Module.kvlTableRelease;
-  Module.kvlTableRelease = null;
-  if (release) release();
-});
-// clang-format on
 
 bool WriteText(const std::string& text) {
   return kvl_table_write(WebSettingsStore::kName, text.c_str()) != 0;
@@ -130,7 +82,7 @@ void WebSettingsStore::WriteString(const std::string& name, const std::string& v
 
 void WebSettingsStore::Lock() {
   if (whileWaiting) whileWaiting(true);
-  const bool granted = kvl_table_lock(kName, kLockWaitMs) != 0;
+  const bool granted = kvl_await_lock(kName, kLockWaitMs) != 0;
   if (whileWaiting) whileWaiting(false);
   if (!granted) throw EStoreWriteError(kCannotWrite);
   locked_ = true;
@@ -139,7 +91,7 @@ void WebSettingsStore::Lock() {
 void WebSettingsStore::Unlock() noexcept {
   if (!locked_) return;
   locked_ = false;
-  kvl_table_unlock();
+  kvl_unlock();
 }
 
 std::string WebSettingsStore::Load(std::string_view text) {

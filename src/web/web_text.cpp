@@ -3,51 +3,13 @@
 
 #include "web/web_text.h"
 
-#include <emscripten.h>
+#include "web/page_calls.h"
 
 #include <algorithm>
 
 namespace korvalo {
 
 namespace {
-
-// clang-format off
-// Draws `text` in white into a box of `w` x `h` pixels, aligned as asked, and puts the box's
-// pixels (red, green, blue, alpha) into `rgba`. Gives 1 when the face was there to draw with.
-EM_JS(int, kvl_draw_text, (const char* faceText, int w, int h, int align, int centred,
-                           const char* text, std::uint8_t* rgba), {
-  const face = UTF8ToString(faceText);
-  const caption = UTF8ToString(text);
-  const canvas = Module.kvlTextCanvas || (Module.kvlTextCanvas = document.createElement("canvas"));
-  // The canvas only grows: a change of its size makes the browser set it up anew. Only the box's
-  // corner of it is cleared, drawn into and read.
-  if (canvas.width < w) canvas.width = w;
-  if (canvas.height < h) canvas.height = h;
-  const g = Module.kvlText || (Module.kvlText = canvas.getContext("2d", {willReadFrequently: true}));
-  g.clearRect(0, 0, w, h);
-  g.font = face;
-  g.fillStyle = "#fff";
-  let x = 0;
-  if (align !== 0) {
-    const width = g.measureText(caption).width;
-    x = align === 1 ? Math.floor((w - width) / 2) : w - Math.ceil(width);
-  }
-  let y = 0;
-  g.textBaseline = "top";
-  if (centred) {
-    g.textBaseline = "middle";
-    y = Math.floor(h / 2);
-  }
-  g.fillText(caption, x, y);
-  HEAPU8.set(g.getImageData(0, 0, w, h).data, rgba);
-  // The page says when its typefaces have all come. Without that word each face is asked for
-  // until it has come: asking costs milliseconds a face on a first visit, and a face stays.
-  if (window.korvalo && korvalo.facesLoaded) return 1;
-  const came = Module.kvlFacesCome || (Module.kvlFacesCome = new Set());
-  if (!came.has(face) && document.fonts.check(face, caption)) came.add(face);
-  return came.has(face) ? 1 : 0;
-});
-// clang-format on
 
 const char* FamilyOf(FontFace face) {
   switch (face) {

@@ -5,18 +5,9 @@
 
 #include <emscripten.h>
 
+#include "web/page_calls.h"
+
 namespace korvalo {
-
-namespace {
-
-// clang-format off
-EM_JS(int, kvl_set_timeout, (TimeoutCallback callback, void* data, double ms), {
-  return setTimeout(() => Module._kvl_timeout(callback, data), ms);
-});
-EM_JS(void, kvl_clear_timeout, (int id), { clearTimeout(id); });
-// clang-format on
-
-}  // namespace
 
 long SetTimeout(TimeoutCallback callback, double ms, void* data) {
   return kvl_set_timeout(callback, data, ms);

@@ -9,21 +9,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "web/page_calls.h"
 #include "web/web_timeout.h"
 
 namespace korvalo {
-
-namespace {
-
-// clang-format off
-// A wake-up that found nothing due, counted where the page's tests and measurements read it:
-// every one is a wasted task of the browser.
-EM_JS(void, kvl_idle_wake, (), {
-  if (window.korvalo) korvalo.idleWakes = (korvalo.idleWakes || 0) + 1;
-});
-// clang-format on
-
-}  // namespace
 
 WebTimerService::WebTimerService(DispatchFn dispatch, std::function<void()> afterWake)
     : dispatch_(std::move(dispatch)),

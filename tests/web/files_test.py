@@ -89,7 +89,7 @@ class PageCase(PageTestCase):
     def open_page(self):
         """The page without a game, and with a clean storage."""
         self.browser.get(self.base + "index.html?start=no")
-        self.wait_until("window.korvalo && korvalo.ready", "the page to load")
+        self.wait_until("window.Module && Module.page && Module.page.ready", "the page to load")
 
     def boxes(self):
         return self.browser.execute_script("return korvaloBoxes.slice()")
@@ -107,7 +107,7 @@ class PageCase(PageTestCase):
 
     def play_level(self, name, data):
         self.browser.execute_script(
-            "korvalo.playLevel(arguments[0], new Uint8Array(arguments[1]))", name, list(data))
+            "Module.page.playLevel(arguments[0], new Uint8Array(arguments[1]))", name, list(data))
 
     def end_a_game(self, name):
         """Plays the trap level to its game over, answering Yes and `name`; the boxes it showed."""
@@ -286,8 +286,8 @@ class Levels(PageCase):
             with self.subTest(how):
                 self.open_page()
                 self.give(how, name, level_bytes(level))
-                self.wait_until("korvalo.frames > 0", "the level's first frame")
-                self.assertEqual(self.browser.execute_script("return korvalo.openedLevel"),
+                self.wait_until("Module.page.frames > 0", "the level's first frame")
+                self.assertEqual(self.browser.execute_script("return Module.page.openedLevel"),
                                  "/opened/" + name)
                 page = page_pixels(self.browser, "firstPicture")
                 outside = differences_outside_labels(
@@ -328,7 +328,7 @@ class Buttons(PageCase):
     def run_a_paused_game(self, name):
         """Level 1 opened under this name and paused; its picture, which stands still from now."""
         self.choose_file("open-level", name, level_bytes("lev1.kvl"))
-        self.wait_until("korvalo.openedLevel === arguments[0] && Module._kvl_playing() && !Module._kvl_busy()",
+        self.wait_until("Module.page.openedLevel === arguments[0] && Module._kvl_playing() && !Module._kvl_busy()",
                         "the running game", "/opened/" + name)
         self.keys("p")
         return self.settled_digest()
@@ -354,8 +354,8 @@ class Buttons(PageCase):
                 # The running game's level has the same name: a file turned down must not take
                 # the place of that level's file either.
                 paused = self.run_a_paused_game(name)
-                self.js("""const start = korvalo.start;
-                           korvalo.start = function () {
+                self.js("""const start = Module._kvl_start;
+                           Module._kvl_start = function () {
                              window.firstPicture = null;
                              return start.apply(this, arguments);
                            };""")
@@ -432,10 +432,10 @@ class Buttons(PageCase):
                                     "the table to be taken", STORED, data.decode("utf-8"))
                     self.assertEqual(self.boxes(), [])
                 elif outcome == "plays":
-                    self.wait_until("(korvalo.frames > 0 || korvaloBoxes.length) && !Module._kvl_busy()",
+                    self.wait_until("(Module.page.frames > 0 || korvaloBoxes.length) && !Module._kvl_busy()",
                                     "the level")
                     self.assertEqual(self.boxes(), [])
-                    self.assertEqual(self.js("return korvalo.openedLevel"), "/opened/" + name)
+                    self.assertEqual(self.js("return Module.page.openedLevel"), "/opened/" + name)
                     self.assertEqual(self.stored(), self.KEPT)
                 else:
                     self.wait_until("korvaloBoxes.length > 0 && !Module._kvl_busy()", "the refusal")
@@ -461,7 +461,7 @@ class Bell(PageCase):
                 if key_first:
                     screen = self.browser.find_element(By.ID, "screen")
                     ActionChains(self.browser).send_keys_to_element(screen, "a").perform()
-                self.browser.execute_script("korvalo.start('');" + self.NEW_GAME)
+                self.browser.execute_script("Module.page.start('');" + self.NEW_GAME)
                 # Nine rings of the bell, then level 1 with the smiley on it.
                 self.wait_until("Module.kvlSound && Module.kvlSound.waits.length >= 9", "nine rings")
                 self.wait_until("!Module._kvl_busy()", "the intro's end")

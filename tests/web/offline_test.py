@@ -116,8 +116,8 @@ class KeptPage(PageCase):
 
     def runs_on(self):
         """The open page's game still paints."""
-        frames = self.js("return korvalo.frames")
-        self.wait_for("another frame", lambda: self.js("return korvalo.frames") > frames, 3)
+        frames = self.js("return Module.page.frames")
+        self.wait_for("another frame", lambda: self.js("return Module.page.frames") > frames, 3)
 
     def kept(self):
         return sorted(self.browser.execute_async_script(
@@ -135,8 +135,8 @@ class Offline(KeptPage):
                 with self.subTest(address=address or "the folder"):
                     self.browser.get(self.base + address)
                     self.wait_for("the page to start", lambda: self.js(
-                        "return !!(window.korvalo && korvalo.ready && korvalo.frames > 0)"), 20)
-                    self.assertTrue(self.js("return korvalo.facesLoaded"), "the labels' typefaces")
+                        "return !!(window.Module && Module.page && Module.page.ready && Module.page.frames > 0)"), 20)
+                    self.assertTrue(self.js("return Module.page.facesLoaded"), "the labels' typefaces")
                     if address.endswith("lev1.kvl"):
                         page = self.page_pixels("firstPicture")
                         desktop = desktop_first_frame(KVL, os.path.join(DATA, "lev1.kvl"))

@@ -43,8 +43,8 @@ class PageCase(PageTestCase):
     def open(self, query):
         self.browser.get(self.base + "index.html" + query)
         for _ in range(200):
-            if self.browser.execute_script("return !!(window.korvalo && korvalo.ready && "
-                                           "(korvalo.frames > 0 || %s))" % ("true" if "start=no" in query else "false")):
+            if self.browser.execute_script("return !!(window.Module && Module.page && Module.page.ready && "
+                                           "(Module.page.frames > 0 || %s))" % ("true" if "start=no" in query else "false")):
                 return
             time.sleep(0.05)
         self.fail("the page did not start: " + query)
@@ -55,7 +55,7 @@ class PageCase(PageTestCase):
     def canvas_colours(self, name, width, height):
         """The colours on one of the page's canvases, with how often each shows."""
         counts = {}
-        for p in self.page_pixels("korvalo.canvases[%r].getImageData(0, 0, %d, %d)" % (name, width, height)):
+        for p in self.page_pixels("Module.page.canvases[%r].getImageData(0, 0, %d, %d)" % (name, width, height)):
             counts[p] = counts.get(p, 0) + 1
         return counts
 
@@ -63,8 +63,8 @@ class PageCase(PageTestCase):
         """Puts a level file into the page's working folder and starts it in test mode."""
         self.open("?start=no")
         self.js("Module.FS.writeFile('/data/' + arguments[0], arguments[1]);"
-                "korvalo.start('T\\n' + arguments[0]);", name, text)
-        self.wait_for("the level's first frame", lambda: self.js("return korvalo.frames > 0"))
+                "Module.page.start('T\\n' + arguments[0]);", name, text)
+        self.wait_for("the level's first frame", lambda: self.js("return Module.page.frames > 0"))
 
     def smiley_at(self):
         """The middle of the smiley's outline on the screen, counted in the page; None while it
@@ -118,7 +118,7 @@ class Page(PageCase):
         try:
             self.browser.get("http://127.0.0.1:%d/index.html?T=lev1.kvl" % server.server_address[1])
             self.wait_for("the level's first frame", lambda: self.js(
-                "return window.korvalo && korvalo.frames > 0"))
+                "return window.Module && Module.page && Module.page.frames > 0"))
             self.wait_for("the smiley", self.smiley_at)
         finally:
             server.shutdown()
@@ -136,9 +136,9 @@ class Page(PageCase):
             const set = window.setTimeout, clear = window.clearTimeout;
             window.setTimeout = function () { timeouts.set++; return set.apply(this, arguments); };
             window.clearTimeout = function () { timeouts.cleared++; return clear.apply(this, arguments); };
-            korvalo.idleWakes = 0;""")
+            Module.page.idleWakes = 0;""")
         self.wait_for("40 wake-ups of the game", lambda: self.js("return wakes >= 40"))
-        counts = self.js("return [wakes, timeouts.set, timeouts.cleared, korvalo.idleWakes]")
+        counts = self.js("return [wakes, timeouts.set, timeouts.cleared, Module.page.idleWakes]")
         wakes, set_, cleared, idle = counts
         self.assertEqual(idle, 0)
         self.assertLessEqual(set_, wakes + 1, counts)
@@ -162,9 +162,9 @@ class Page(PageCase):
         self.open("?T=lev10.kvl")
         self.browser.execute_script("""
             window.presented = {frames: 0, wrong: []};
-            const show = korvalo.paintArea;
+            const show = Module.page.paintArea;
             let pending = false;
-            korvalo.paintArea = function (where, heap, at, rowWidth, x, y, w, h) {
+            Module.page.paintArea = function (where, heap, at, rowWidth, x, y, w, h) {
               show.apply(this, arguments);
               if (where !== "screen" || pending) return;
               pending = true;
@@ -187,7 +187,7 @@ class Page(PageCase):
             if key == Keys.ARROW_DOWN:
                 # A replay's end put on the canvas over the running game: the game's next frames
                 # must not build on it.
-                self.js("korvalo.replay('/data/lev1.kvl', arguments[0])", script)
+                self.js("Module.page.replay('/data/lev1.kvl', arguments[0])", script)
         presented = self.browser.execute_script("return presented")
         self.assertGreater(presented["frames"], 5)
         self.assertEqual(presented["wrong"][:5], [], "first wrong pixel of each wrong frame")
@@ -203,7 +203,7 @@ class Page(PageCase):
                 with open(keys) as f:
                     script = f.read()
                 page = self.browser.execute_script(
-                    "return korvalo.replay(arguments[0], arguments[1])", "/data/lev%d.kvl" % n, script)
+                    "return Module.page.replay(arguments[0], arguments[1])", "/data/lev%d.kvl" % n, script)
                 self.assertEqual(page, desktop)
 
 
@@ -283,7 +283,7 @@ class Menus(PageCase):
                 self.open_menu(top)
                 self.assertEqual(self.menu_rows(), rows)
                 self.keys(Keys.ESCAPE)
-                self.wait_for("the menu to close", lambda: not self.js("return korvalo.menus.isOpen()"))
+                self.wait_for("the menu to close", lambda: not self.js("return Module.page.menus.isOpen()"))
         # The keyboard opens the submenu: "Normal" is the default (bold) and checked.
         self.open_menu("Optionen")
         self.keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ARROW_RIGHT)
@@ -318,7 +318,7 @@ class Menus(PageCase):
 
     def close_menu(self):
         self.keys(Keys.ESCAPE)
-        self.wait_for("the menu to close", lambda: not self.js("return korvalo.menus.isOpen()"))
+        self.wait_for("the menu to close", lambda: not self.js("return Module.page.menus.isOpen()"))
 
     def test_each_level_opened_or_dropped_brings_its_menus_in_place_of_the_last_ones(self):
         # Every level the player opens or drops is a new game; its menus show its own state.
@@ -332,7 +332,7 @@ class Menus(PageCase):
                 else:
                     self.drop_file(name, level)
                 self.wait_for("game %d" % n, lambda: self.js(
-                    "return korvalo.openedLevel === arguments[0] && !Module._kvl_busy()", "/opened/" + name))
+                    "return Module.page.openedLevel === arguments[0] && !Module._kvl_busy()", "/opened/" + name))
                 self.assertEqual(self.bar(), ["Datei", "Optionen", "Ansicht"])
                 # Test mode unchecks "LL-Modus" in each new game: the last game's check is gone.
                 self.open_menu("Optionen")
@@ -354,14 +354,14 @@ class Menus(PageCase):
     def test_beenden_ends_the_game_and_offers_a_new_start(self):
         self.open("?T=lev1.kvl")
         self.choose("Datei", "Beenden")
-        self.wait_for("the end of the game", lambda: self.js("return korvalo.closed === true"))
+        self.wait_for("the end of the game", lambda: self.js("return Module.page.closed === true"))
         end = self.browser.find_element("id", "end")
         self.assertEqual(end.find_element("tag name", "p").text, "Korvalo 2 ist beendet.")
         self.assertFalse(self.browser.find_element("id", "screen").is_displayed())
         self.assertFalse(self.browser.find_element("id", "menubar").is_displayed())
         self.click(self.browser.find_element("id", "again"))
         self.wait_for("the game to start again", lambda: self.js(
-            "return !!(window.korvalo && korvalo.frames > 0 && !korvalo.closed)"))
+            "return !!(window.Module && Module.page && Module.page.frames > 0 && !Module.page.closed)"))
         self.assertTrue(self.browser.find_element("id", "screen").is_displayed())
         self.assertIn("T=lev1.kvl", self.browser.current_url)
 
@@ -548,7 +548,7 @@ class Sleep(PageCase):
               window.releaseTable = release;
               done(true);
             }));""")
-        self.js("korvalo.loadTable('laden.ini', new TextEncoder().encode(arguments[0]))"
+        self.js("Module.page.loadTable('laden.ini', new TextEncoder().encode(arguments[0]))"
                 ".then((taken) => { window.tableTaken = taken; })", self.TABLE)
         self.wait_for("the game to wait for the table", self.table_waited_for)
         # P stops the game's timers, so the new game after it offers no high-score entry: chosen

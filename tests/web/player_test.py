@@ -77,7 +77,7 @@ class PlayerCase(PageTestCase):
     def open(self, query="?T=lev1.kvl"):
         self.browser.get(self.base + "index.html" + query)
         self.wait_for("the page to start", lambda: self.js(
-            "return window.korvalo && korvalo.ready && (korvalo.frames > 0 || %s)"
+            "return window.Module && Module.page && Module.page.ready && (Module.page.frames > 0 || %s)"
             % ("true" if "start=no" in query else "false")))
 
     def fresh(self, query="?T=lev1.kvl"):
@@ -257,12 +257,12 @@ class Player(PlayerCase):
             self.browser.close()
             self.browser.switch_to.window(game)
         self.assertEqual(self.js("return document.visibilityState"), "visible")
-        frames = self.js("return korvalo.frames")
+        frames = self.js("return Module.page.frames")
         time.sleep(1.5)
         # Paused: the smiley and the enemies stand, nothing is painted.
-        self.assertEqual(self.js("return korvalo.frames"), frames)
+        self.assertEqual(self.js("return Module.page.frames"), frames)
         self.browser.find_element(By.ID, "screen").send_keys("p")
-        self.wait_for("the level to go on", lambda: self.js("return korvalo.frames") > frames + 3, 5)
+        self.wait_for("the level to go on", lambda: self.js("return Module.page.frames") > frames + 3, 5)
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)
