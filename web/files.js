@@ -5,15 +5,23 @@
 // sichern" gives the high-score table out as Korvalo.ini (the desktop game's own file) and
 // "Highscores laden …" takes it back in from one. Each button goes where it says, whatever the
 // file is called; a file dropped onto the page is a table when it holds one, else a level.
+//
+// A level also comes as a link: the page's address with "#level=CODE" plays the level the code
+// carries, as if its file had been opened; "Link kopieren" gives the opened level's link (the
+// browser's share sheet where it has one). The code never leaves the browser: the part of an
+// address after "#" is not sent to the server.
 
 import {notice} from "./bar.js";
 import {Module, callWithBytes, callWithText, page} from "./game.js";
-import {start} from "./page.js";
+import {openLinksWith, start} from "./page.js";
 
 const openedFolder = "/opened";
 // A level waits here until the game has found it playable: one refused under the running
 // level's name must not take the place of that level's file.
 const checkedFolder = "/checking";
+// A link's level, written by the game, on its way to being opened as a file.
+const linkFile = "/links/level.kvl";
+const linkName = "link.kvl";
 
 // One thing at a time: the game may be asleep in a sound, a box or the table's lock, and must
 // not be entered again then. Gives what the step gave.
@@ -46,6 +54,8 @@ function playLevelNow(name, bytes) {
   Module.FS.writeFile(checked, bytes);
   try {
     if (!callWithText(Module._kvl_level_playable, checked)) {
+      // On a first visit (a link) the boxes stand over the start screen.
+      if (!page.started) start("");
       callWithText(Module._kvl_refuse_level, checked);
       return;
     }
@@ -57,6 +67,57 @@ function playLevelNow(name, bytes) {
   Module.FS.writeFile(path, bytes);
   page.openedLevel = path;
   start("T\n" + path);
+  copyLinkButton.hidden = false;
+}
+
+// Plays the level of a link; a link that carries none leaves the running game as it was, and the
+// game's box says why. `text` is the whole address or the code.
+function openLinkNow(text) {
+  Module.FS.mkdirTree(linkFile.slice(0, linkFile.lastIndexOf("/")));
+  const written = callWithText(function (link) {
+    return callWithText(function (path) { return Module._kvl_link_level(link, path); }, linkFile);
+  }, text);
+  if (!written) {
+    // On a first visit the box stands over the start screen.
+    if (!page.started) start("");
+    callWithText(Module._kvl_refuse_link, text);
+    return;
+  }
+  const bytes = Module.FS.readFile(linkFile);
+  Module.FS.unlink(linkFile);
+  playLevelNow(linkName, bytes);
+}
+
+export function openLink(text) {
+  return whenIdle(function () { openLinkNow(text); });
+}
+openLinksWith(openLink);
+
+// The link of the opened level on this page, without whatever the address carries after it.
+export function openedLevelLink() {
+  if (!page.openedLevel) return "";
+  const code = Module.ccall("kvl_level_code", "string", ["string"], [page.openedLevel]);
+  if (!code) return "";
+  return window.location.href.replace(/[?#].*$/, "") + "#level=" + code;
+}
+
+const copyLinkButton = document.getElementById("copy-link");
+function copyLink() {
+  const link = openedLevelLink();
+  if (!link) return;
+  if (navigator.share && window.matchMedia("(pointer: coarse)").matches) {
+    navigator.share({title: "Korvalo 2", text: "Ein Level für Korvalo 2", url: link})
+      .catch(function () {});
+    return;
+  }
+  const copied = navigator.clipboard ? navigator.clipboard.writeText(link)
+                                     : Promise.reject(new Error("no clipboard"));
+  copied.then(function () { notice("Link kopiert."); }, function () {
+    // Without the clipboard (an address other than https or localhost) the link stands in the
+    // address bar, to copy from there; a reload then plays the same level.
+    window.history.replaceState(null, "", "#level=" + link.split("#level=")[1]);
+    notice("Der Link steht in der Adresszeile.");
+  });
 }
 
 // Takes a file as the high-score table; true when it was taken. The game may wait for the
@@ -127,6 +188,7 @@ const tableInput = chooser("load-table", loadTable);
 document.getElementById("open-level-button").addEventListener("click", function () { levelInput.click(); });
 document.getElementById("save-table").addEventListener("click", saveTable);
 document.getElementById("load-table-button").addEventListener("click", function () { tableInput.click(); });
+copyLinkButton.addEventListener("click", copyLink);
 
 // A file dropped anywhere on the page.
 window.addEventListener("dragover", function (event) {

@@ -7,7 +7,7 @@
 
 import "./away.js";
 import {ask} from "./boxes.js";
-import {loadTable, playLevel} from "./files.js";
+import {loadTable, openLink, openedLevelLink, playLevel} from "./files.js";
 import {Module, page, told} from "./game.js";
 import createGame from "./korvalo2.js";
 import {menus} from "./menus.js";
@@ -19,7 +19,7 @@ import {windows} from "./windows.js";
 // What the game calls (src/web/page_calls.js), and what the page's tests drive it by.
 Object.assign(page, {
   ask, paint, paintArea, told, menus, windows, gameLoaded, ended,
-  canvases, start, replay, playLevel, loadTable,
+  canvases, start, replay, playLevel, loadTable, openLink, openedLevelLink,
 });
 
 Module.print = function (text) { console.log(text); };

@@ -3,7 +3,8 @@
 
 // The page around the game: shows its pictures on the canvases, passes the game's keys on without
 // letting the page scroll, and starts the game as its address asks: "?T=lev3.kvl" starts that
-// level in test mode, as `korvalo2 T lev3.kvl`. When the game ends ("Beenden", or the player
+// level in test mode, as `korvalo2 T lev3.kvl`, and "#level=CODE" the level of a link, as a
+// level file opened from the page. When the game ends ("Beenden", or the player
 // left the window) the page says so and offers a new start.
 
 import {gameStarting} from "./bar.js";
@@ -116,5 +117,24 @@ export function gameLoaded() {
     .then(function (found) {
       page.facesLoaded = found.every(function (list) { return list.length > 0; });
     }, function () {})
-    .then(function () { start(argumentsOf(query)); });
+    .then(function () {
+      if (linkInAddress() && linkOpener) {
+        linkOpener(window.location.hash);
+      } else {
+        start(argumentsOf(query));
+      }
+    });
 }
+
+// Who plays a level link (files.js, which opens the player's files).
+let linkOpener = null;
+export function openLinksWith(open) { linkOpener = open; }
+
+function linkInAddress() {
+  return window.location.hash.startsWith("#level=");
+}
+
+// A link pasted into the address bar of the open page.
+window.addEventListener("hashchange", function () {
+  if (page.ready && linkInAddress() && linkOpener) linkOpener(window.location.hash);
+});

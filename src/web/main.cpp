@@ -10,12 +10,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
+
+#include "game/level_file.h"
+#include "game/level_link.h"
 
 #include "levels/key_script.h"
 #include "levels/play_report.h"
@@ -191,6 +196,38 @@ EMSCRIPTEN_KEEPALIVE void kvl_refuse_level(const char* path) {
       [boxes = korvalo::BoxesOfLevel(path)](korvalo::WebHost& host, korvalo::WebSettingsStore&) {
         korvalo::ShowBoxes(host, boxes);
       });
+}
+
+// Writes the level that a link carries (the address's "#level=CODE", or the code alone) as a level
+// file at `path`, for the page to open as a file of the player's: 1 then; 0, and nothing written,
+// when the link carries no level (kvl_refuse_link says why).
+EMSCRIPTEN_KEEPALIVE int kvl_link_level(const char* link, const char* path) {
+  const auto decoded = korvalo::DecodeLevelLink(link);
+  const auto* lines = std::get_if<std::vector<std::string>>(&decoded);
+  if (lines == nullptr) return 0;
+  const std::string text = korvalo::LevelFileText(*lines);
+  std::FILE* file = std::fopen(path, "wb");
+  if (file == nullptr) return 0;
+  const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  return std::fclose(file) == 0 && written ? 1 : 0;
+}
+
+// Says in the game's box why a link carries no level, as a running game's command.
+EMSCRIPTEN_KEEPALIVE void kvl_refuse_link(const char* link) {
+  const auto decoded = korvalo::DecodeLevelLink(link);
+  const auto* fault = std::get_if<korvalo::LevelLinkFault>(&decoded);
+  WithHostAndStore([why = std::string(fault ? korvalo::LevelLinkFaultText(*fault) : "")](
+                       korvalo::WebHost& host, korvalo::WebSettingsStore&) {
+    if (!why.empty()) host.ShowMessage(why);
+  });
+}
+
+// The code of the level file at `path`, for its link; "" when it cannot be read.
+EMSCRIPTEN_KEEPALIVE const char* kvl_level_code(const char* path) {
+  static std::string code;
+  const auto lines = korvalo::ReadLevelFile(path);
+  code = lines ? korvalo::LevelCode(*lines) : "";
+  return code.c_str();
 }
 
 // Whether a file dropped onto the page is a Korvalo.ini: it holds a place of the high-score table.

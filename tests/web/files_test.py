@@ -482,5 +482,87 @@ class Bell(PageCase):
                 self.assertEqual(state, "running" if key_first else "suspended")
 
 
+def kvl_link(level, page):
+    """The link kvl gives a level file (a path in DATA) on the page at `page`."""
+    return subprocess.run([KVL, "link", os.path.join(DATA, level), "--page", page], check=True,
+                          stdout=subprocess.PIPE).stdout.decode("utf-8").strip()
+
+
+class Links(PageCase):
+    """A level travels as a link: the page's address with #level=CODE plays it, "Link kopieren"
+    gives it, and a link that carries no level is refused over the start screen."""
+
+    def visit(self, address):
+        self.browser.get("about:blank")
+        self.browser.get(address)
+        self.wait_until("window.Module && Module.page && Module.page.ready", "the page to load")
+
+    def test_a_link_plays_its_level_as_its_file_and_its_keys_win(self):
+        for level in ("lev3.kvl", "lev10.kvl"):
+            with self.subTest(level):
+                self.visit(kvl_link(level, self.base + "index.html"))
+                self.wait_until("Module.page.openedLevel && Module.page.frames > 0 && "
+                                "!Module._kvl_busy()", "the link's level")
+                self.assertIsNone(self.top_box())
+                page = page_pixels(self.browser, "firstPicture")
+                outside = differences_outside_labels(
+                    page, desktop_first_frame(KVL, os.path.join(DATA, level)))
+                self.assertEqual(outside[:10], [], "%d pixels differ outside the labels" % len(outside))
+                with open(os.path.join(DATA, "solutions", level.replace(".kvl", ".keys"))) as f:
+                    script = f.read()
+                end = self.js("return Module.page.replay(Module.page.openedLevel, arguments[0])", script)
+                self.assertTrue(end.get("won"), end)
+        # A link pasted into the address of the open page plays too.
+        lev5 = kvl_link("lev5.kvl", "")
+        self.js("window.location.hash = arguments[0]", lev5)
+        with open(os.path.join(DATA, "lev5.kvl"), "rb") as f:
+            lines = f.read().decode("latin-1").splitlines()
+        self.wait_until("new TextDecoder('latin1').decode(Module.FS.readFile(Module.page.openedLevel))"
+                        " === arguments[0]", "the pasted link's level", "".join(l + "\r\n" for l in lines))
+
+    def test_a_link_that_carries_no_level_is_refused_over_the_start_screen(self):
+        code = kvl_link("lev8.kvl", "")[len("#level="):]
+        altered = code[:40] + ("B" if code[40] == "A" else "A") + code[41:]
+        cases = [
+            ("cut", code[:-6], "Der Level-Link ist beschädigt oder unvollständig."),
+            ("altered", altered, "Der Level-Link ist beschädigt oder unvollständig."),
+            ("random", "1.q8ZrT0xWk3LmN5vB7yH2pF", "Der Level-Link ist beschädigt oder unvollständig."),
+            ("empty", "", "Das ist kein Level-Link."),
+            ("no code", "Level%203", "Das ist kein Level-Link."),
+            ("newer", "2." + code[2:], "Dieser Level-Link stammt aus einer neueren Version von Korvalo 2."),
+            ("huge", "1." + "A" * 80000, "Der Level-Link ist zu lang für einen Level."),
+        ]
+        table = "[2.0]\nHigh\\1=Anna}900\n"
+        for n, (what, text, message) in enumerate(cases):
+            with self.subTest(what):
+                self.visit(self.base + "index.html?case=%d" % n)
+                self.store(table)
+                self.visit(self.base + "index.html?case=%d#level=%s" % (n, text))
+                box = self.wait_for_box("korvalo2")
+                self.assertEqual(box["text"], message)
+                self.assertIsNone(self.js("return Module.page.openedLevel"))
+                self.assertFalse(self.js("return Module._kvl_playing()"))
+                self.assertEqual(self.stored(), table)
+                self.answer_boxes()
+                self.wait_for_no_box()
+                self.assertFalse(self.js("return document.getElementById('hint').hidden"))
+
+    def test_link_kopieren_gives_the_opened_levels_link(self):
+        self.visit(self.base + "index.html")
+        button = self.browser.find_element(By.ID, "copy-link")
+        self.assertFalse(button.is_displayed())
+        self.browser.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": self.base.rstrip("/"),
+            "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        self.choose_file("open-level", "mein Level.kvl", level_bytes("lev6.kvl"))
+        self.wait_until("Module.page.openedLevel && !Module._kvl_busy()", "the opened level")
+        self.click(button)
+        self.wait_until("document.getElementById('notice').textContent === 'Link kopiert.'",
+                        "the notice of the copied link")
+        copied = self.browser.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], e => arguments[0]('! ' + e))")
+        self.assertEqual(copied, kvl_link("lev6.kvl", self.base + "index.html"))
+
+
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)
