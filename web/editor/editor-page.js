@@ -1,0 +1,286 @@
+// SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The level editor's page: the commands of the desktop's editor on the level engine, the level
+// drawn on a canvas, the live check's problems beside it. The level being edited is kept in the
+// browser's storage after each change until it is saved or discarded, so a reload loses nothing.
+import {loadEngine} from "./editor-engine.js";
+import {LevelView} from "./editor-view.js";
+
+const KEPT = "korvalo2.editor.level";  // {name, bytes (one character a byte)}
+const NEW_NAME = "neu.kvl";
+const CANNOT_LOAD = "Das Spiel kann das Level nicht laden: erst die Zeilen in der Liste richtigstellen.";
+
+const $ = (id) => document.getElementById(id);
+const button = (command) => document.querySelector(`[data-command="${command}"]`);
+
+let engine;
+let view;
+let state;
+let name = NEW_NAME;
+let unsaved = false;  // since it was opened or saved, which a reload does not change
+
+function tell(text) {
+  $("message").textContent = text;
+}
+
+// ---- Keeping the level over a reload ----------------------------------------------------------
+
+function keep() {
+  if (!unsaved) {
+    localStorage.removeItem(KEPT);
+    return;
+  }
+  const bytes = engine.bytes();
+  let text = "";
+  for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
+  try {
+    localStorage.setItem(KEPT, JSON.stringify({name, bytes: text}));
+  } catch (e) {
+    tell("Der Browser behält das Level nicht: " + e.message);
+  }
+}
+
+function kept() {
+  try {
+    const found = JSON.parse(localStorage.getItem(KEPT));
+    if (found && typeof found.bytes === "string") {
+      return {name: found.name || NEW_NAME, bytes: Uint8Array.from(found.bytes, (c) => c.charCodeAt(0))};
+    }
+  } catch (e) {
+    // Storage a hand changed: the template instead.
+  }
+  return null;
+}
+
+// ---- Showing the level ------------------------------------------------------------------------
+
+function show(next, {select} = {}) {
+  state = next;
+  unsaved = unsaved || state.modified;
+  view.show(state, $("show-reach").checked ? engine.reach() : null);
+  if (select !== undefined) view.select(select);
+  else if (state.select >= 0) view.select(state.select);
+  if (state.message) tell(state.message);
+  showProblems();
+  showCommands();
+  keep();
+}
+
+function showProblems() {
+  const list = $("problems");
+  list.replaceChildren();
+  for (const p of state.problems) {
+    const row = document.createElement("li");
+    row.className = p.fault ? "fault" : "note";
+    row.textContent = (p.line ? `Zeile ${p.line}: ` : "") + p.text;
+    if (p.item >= 0) row.dataset.item = p.item;
+    row.addEventListener("click", () => {
+      if (p.item >= 0) view.select(p.item);
+      view.canvas.focus();
+    });
+    list.append(row);
+  }
+  if (!state.problems.length) {
+    const row = document.createElement("li");
+    row.textContent = "Keine Probleme gefunden.";
+    list.append(row);
+  }
+}
+
+function showCommands() {
+  button("undo").disabled = !state.undo;
+  button("undo").textContent = state.undo ? `Rückgängig: ${state.undo}` : "Rückgängig";
+  button("redo").disabled = !state.redo;
+  button("redo").textContent = state.redo ? `Wiederholen: ${state.redo}` : "Wiederholen";
+  button("delete").disabled = view.selected < 0;
+  button("take-wall").disabled = state.wallsLeft === 0;
+  $("walls-left").textContent = `Wände übrig: ${state.wallsLeft}`;
+  state.sections.forEach((section, i) => {
+    const b = $("sections").children[i];
+    b.textContent = section.name;
+    b.title = section.tip;
+    b.setAttribute("aria-pressed", String(section.on));
+  });
+  document.title = `Korvalo 2 Leveleditor – ${name}${unsaved ? "*" : ""}`;
+}
+
+function showStatus() {
+  const item = view.item(view.selected);
+  $("status").textContent = item
+    ? `${item.name} (${item.file ? item.file + ", " : ""}Zeile ${item.line}): ${item.values}` : "";
+  if (state) button("delete").disabled = !item;
+}
+
+function edit(change) {
+  tell("");
+  show(change(engine));
+}
+
+// ---- The commands -----------------------------------------------------------------------------
+
+function open(bytes, fileName) {
+  name = fileName;
+  unsaved = false;
+  tell("");
+  show(engine.open(bytes), {select: -1});
+}
+
+function newLevel() {
+  if (unsaved && !confirm(`Die Änderungen an ${name} verwerfen?`)) return;
+  name = NEW_NAME;
+  unsaved = false;
+  tell("");
+  show(engine.newLevel(), {select: -1});
+}
+
+async function openFile(file) {
+  if (unsaved && !confirm(`Die Änderungen an ${name} verwerfen?`)) return;
+  open(new Uint8Array(await file.arrayBuffer()), file.name);
+}
+
+function save() {
+  const blob = new Blob([engine.save()], {type: "application/octet-stream"});
+  const a = document.createElement("a");
+  a.href = URL.createObjectURL(blob);
+  a.download = name;
+  document.body.append(a);
+  a.click();
+  a.remove();
+  setTimeout(() => URL.revokeObjectURL(a.href), 10000);
+  unsaved = false;
+  show(engine.state());
+}
+
+// The game's page beside this one, playing this level.
+function gameLink() {
+  return new URL("index.html#level=" + engine.linkCode(), location.href).href;
+}
+
+async function copyLink() {
+  const link = gameLink();
+  const field = $("link");
+  field.value = link;
+  field.hidden = false;
+  try {
+    await navigator.clipboard.writeText(link);
+    tell(`Link kopiert (${link.length} Zeichen).`);
+  } catch (e) {
+    field.select();
+    tell("Der Browser lässt den Link nicht kopieren: er steht unten zum Kopieren.");
+  }
+}
+
+function check() {
+  const faults = state.problems.filter((p) => p.fault).length;
+  tell(faults === 0 ? "Das Level ist in Ordnung: jeder Punkt kann gegessen werden."
+    : `Das Level hat ${faults} Fehler; ${faults === 1 ? "er steht" : "sie stehen"} in der Liste.`);
+}
+
+function testPlay() {
+  if (!state.loads) {
+    tell(CANNOT_LOAD);
+    return;
+  }
+  window.open(gameLink(), "_blank");
+}
+
+function removeSelected() {
+  if (view.selected >= 0) edit((e) => e.remove(view.selected));
+}
+
+const COMMANDS = {
+  "new": newLevel,
+  "open": () => $("open-file").click(),
+  "save": save,
+  "link": copyLink,
+  "undo": () => edit((e) => e.undo()),
+  "redo": () => edit((e) => e.redo()),
+  "delete": removeSelected,
+  "check": check,
+  "play": testPlay,
+  "take-wall": () => edit((e) => e.takeWall()),
+};
+
+// Keys with Strg (or the Mac's Cmd) and the keys the desktop editor takes without it.
+function key(e) {
+  const ctrl = e.ctrlKey || e.metaKey;
+  const k = e.key.toLowerCase();
+  const command = ctrl ? {n: "new", o: "open", s: "save", l: "link", y: "redo",
+    z: e.shiftKey ? "redo" : "undo"}[k] : {delete: "delete", f9: "play"}[k];
+  if (command) {
+    e.preventDefault();
+    COMMANDS[command]();
+    return;
+  }
+  const arrows = {arrowleft: [-1, 0], arrowright: [1, 0], arrowup: [0, -1], arrowdown: [0, 1]};
+  if (!ctrl && arrows[k] && document.activeElement === view.canvas && view.selected >= 0) {
+    e.preventDefault();
+    const step = e.shiftKey ? state.step : 1;
+    edit((engine) => engine.move(view.selected, arrows[k][0] * step, arrows[k][1] * step));
+  }
+}
+
+// ---- Start ------------------------------------------------------------------------------------
+
+function layOut() {
+  view.fit(document.querySelector("main").clientWidth - 16);
+}
+
+async function start() {
+  engine = await loadEngine();
+  view = new LevelView($("level"), engine, {onSelect: showStatus, onEdit: edit});
+  engine.state().sections.forEach((section, i) => {
+    const b = document.createElement("button");
+    b.type = "button";
+    b.addEventListener("click", () => {
+      const on = !state.sections[i].on;
+      edit((e) => e.section(i, on));
+      if (on) view.select(state.sections[i].first);
+    });
+    $("sections").append(b);
+  });
+  for (const [command, run] of Object.entries(COMMANDS)) button(command).addEventListener("click", run);
+  $("open-file").addEventListener("change", (e) => {
+    if (e.target.files.length) openFile(e.target.files[0]);
+    e.target.value = "";
+  });
+  document.addEventListener("dragover", (e) => e.preventDefault());
+  document.addEventListener("drop", (e) => {
+    e.preventDefault();
+    if (e.dataTransfer.files.length) openFile(e.dataTransfer.files[0]);
+  });
+  document.addEventListener("keydown", key);
+  $("show-reach").addEventListener("change", () => view.showReach($("show-reach").checked ? engine.reach() : null));
+  addEventListener("resize", layOut);
+  addEventListener("hashchange", openHash);
+  layOut();
+
+  const keptLevel = kept();
+  if (location.hash.includes("level=")) {
+    openHash();
+  } else if (keptLevel) {
+    name = keptLevel.name;
+    unsaved = true;
+    show(engine.open(keptLevel.bytes));
+  } else {
+    show(engine.newLevel());
+  }
+  document.body.dataset.ready = "yes";
+}
+
+// A level's link opens that level; a code that is no level's says why and leaves the template.
+function openHash() {
+  if (!location.hash.includes("level=")) return;
+  const opened = engine.openLink(location.href);
+  name = NEW_NAME;
+  unsaved = false;
+  if (opened.message) {
+    show(engine.newLevel(), {select: -1});
+    tell(opened.message);
+  } else {
+    show(opened, {select: -1});
+  }
+}
+
+start();
