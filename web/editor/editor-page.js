@@ -266,6 +266,8 @@ async function start() {
   } else {
     show(engine.newLevel());
   }
+  // The items as the canvas has them, for whoever looks from outside: the page's tests.
+  window.korvaloEditor = {items: () => state.items};
   document.body.dataset.ready = "yes";
 }
 

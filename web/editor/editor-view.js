@@ -113,8 +113,8 @@ export class LevelView {
 
   down(e) {
     if (!this.state || (e.pointerType === "mouse" && e.button !== 0)) return;
-    this.canvas.focus();
     const at = this.toLevel(e);
+    this.canvas.focus({preventScroll: true});
     const selected = this.item(this.selected);
     const handle = selected && this.handles(selected.bounds).find(({box: [l, t, w, h]}) =>
       at[0] >= l && at[0] < l + w && at[1] >= t && at[1] < t + h);

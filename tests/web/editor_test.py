@@ -1,0 +1,218 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The level editor's page as a level's maker meets it, in a real headless Chromium on 127.0.0.1.
+
+    editor_test.py WEB_FOLDER DESKTOP_EDITS DATA_FOLDER
+
+Through the page's own buttons, its canvas under a mouse and its keys: a new level from the
+template, a dot moved where the player never gets is framed red and listed and is neither once
+it is back, the file saved after a run of edits is byte for byte the file the desktop's level
+document writes for the same edits (desktop_edits makes them), the level survives a reload
+until it is saved, and a level's link opens that level while a broken one says why in German.
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from web_page import PageTestCase, chromium, serve
+
+WEB, DESKTOP_EDITS, DATA = (sys.argv[1:4] + [None] * 3)[:3]
+
+# The rows of the list of problems: class, item and text.
+PROBLEMS = "return Array.from(document.querySelectorAll('#problems li'), li => [li.className, li.dataset.item === undefined ? -1 : +li.dataset.item, li.textContent]);"
+
+
+def desktop(*edits, level="new"):
+    """The bytes the desktop's level document saves after these edits."""
+    return subprocess.run([DESKTOP_EDITS, level, *map(str, edits)], check=True,
+                          stdout=subprocess.PIPE).stdout
+
+
+class EditorPage(PageTestCase):
+    folder = WEB
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server, cls.base = serve(cls.folder)
+        cls.downloads = tempfile.mkdtemp(prefix="korvalo-saved-")
+        cls.given = tempfile.mkdtemp(prefix="korvalo-given-")
+        cls.browser = chromium(prefs={"download.default_directory": cls.downloads,
+                                      "download.prompt_for_download": False})
+        cls.browser.execute_cdp_cmd("Page.setDownloadBehavior",
+                                    {"behavior": "allow", "downloadPath": cls.downloads})
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        shutil.rmtree(cls.downloads, ignore_errors=True)
+
+    def open_page(self, fragment="", keep=False):
+        """The editor page afresh; without `keep`, with nothing kept from an earlier visit."""
+        self.browser.get(self.base + "editor.html")
+        if not keep:
+            self.js("localStorage.clear()")
+        self.browser.get("about:blank")
+        self.browser.get(self.base + "editor.html" + fragment)
+        self.wait_for("the editor to start", lambda: self.js("return document.body.dataset.ready"))
+
+    def command(self, command):
+        self.click(self.browser.find_element("css selector", '[data-command="%s"]' % command))
+
+    def item(self, name):
+        """An item's index and bounds, as the page took them from the engine."""
+        found = self.js("return window.korvaloEditor.items().find(i => i.name === arguments[0]) || null;", name)
+        self.assertIsNotNone(found, "no item %r on the page" % name)
+        return found
+
+    def canvas_point(self, x, y):
+        """A level pixel as an offset from the canvas's centre, where Selenium's pointer counts from."""
+        canvas = self.browser.find_element("id", "level")
+        width, height = canvas.size["width"], canvas.size["height"]
+        scale = width / 565
+        return canvas, (x + 0.5) * scale - width / 2, (y + 0.5) * scale - height / 2
+
+    def drag(self, x, y, dx, dy):
+        """A mouse drag on the level from the level pixel (x, y) by (dx, dy) level pixels, in two
+        moves of whole screen pixels."""
+        canvas, ox, oy = self.canvas_point(x, y)
+        scale = canvas.size["width"] / 565
+        first = (round(dx * scale) // 2, round(dy * scale) // 2)
+        rest = (round(dx * scale) - first[0], round(dy * scale) - first[1])
+        (ActionChains(self.browser).move_to_element_with_offset(canvas, round(ox), round(oy))
+         .click_and_hold().move_by_offset(*first).move_by_offset(*rest).release().perform())
+
+    def drag_item(self, name, dx, dy):
+        l, t, w, h = self.item(name)["bounds"]
+        self.drag(l + w // 2, t + h // 2, dx, dy)
+
+    def select(self, name):
+        l, t, w, h = self.item(name)["bounds"]
+        canvas, ox, oy = self.canvas_point(l + w // 2, t + h // 2)
+        ActionChains(self.browser).move_to_element_with_offset(canvas, round(ox), round(oy)).click().perform()
+        self.assertTrue(self.status().startswith(name + " "), self.status())
+
+    def status(self):
+        return self.browser.find_element("id", "status").text
+
+    def problems(self):
+        return self.js(PROBLEMS)
+
+    def saved(self):
+        """The bytes "Speichern" downloads."""
+        for name in os.listdir(self.downloads):
+            os.remove(os.path.join(self.downloads, name))
+        self.command("save")
+
+        def done():
+            names = [n for n in os.listdir(self.downloads) if not n.endswith(".crdownload")]
+            return names[0] if names else None
+        name = self.wait_for("the download", done)
+        with open(os.path.join(self.downloads, name), "rb") as f:
+            return f.read()
+
+    def red_around(self, name):
+        """Whether the page's canvas shows a red frame around the item."""
+        l, t, w, h = self.item(name)["bounds"]
+        return self.js("""
+            const c = document.getElementById('level');
+            const z = c.width / 565;
+            const [x, y] = [Math.round((arguments[0] - 2) * z), Math.round((arguments[1] + arguments[3] / 2) * z)];
+            const d = c.getContext('2d').getImageData(x - 1, y, 3, 1).data;
+            for (let i = 0; i < d.length; i += 4) if (d[i] === 255 && d[i + 1] === 40 && d[i + 2] === 40) return true;
+            return false;""", l, t, w, h)
+
+    # ---- The cases --------------------------------------------------------------------------
+
+    def test_a_new_level_is_the_desktops_template(self):
+        self.open_page()
+        self.command("take-wall")
+        self.command("new")
+        self.browser.switch_to.alert.accept()  # the changes discarded
+        self.assertEqual(desktop(), self.saved())
+        self.assertEqual([], [p for p in self.problems() if p[0] == "fault"])
+
+    def test_a_dot_the_player_never_reaches_is_framed_and_listed_until_it_is_back(self):
+        self.open_page()
+        dot = self.item("Punkt 3")
+        wall = self.item("Wand 1")["bounds"]
+        # Into the wall, at its top: no place of the player touches it there.
+        into = (wall[0] + wall[2] // 2 - dot["bounds"][0], wall[1] - dot["bounds"][1])
+        self.drag_item("Punkt 3", *into)
+        faults = [p for p in self.problems() if p[0] == "fault" and p[1] == dot["index"]]
+        self.assertTrue(faults, self.problems())
+        self.assertTrue(self.red_around("Punkt 3"))
+        self.assertFalse(self.red_around("Punkt 4"))
+        # A click on the problem selects its item.
+        self.select("Spieler")
+        self.click(self.browser.find_element(
+            "css selector", '#problems li.fault[data-item="%d"]' % dot["index"]))
+        self.assertTrue(self.status().startswith("Punkt 3 "), self.status())
+        self.drag_item("Punkt 3", -into[0], -into[1])
+        self.assertEqual([], [p for p in self.problems() if p[1] == dot["index"]])
+        self.assertFalse(self.red_around("Punkt 3"))
+
+    def test_the_saved_file_is_what_the_desktop_writes_for_the_same_edits(self):
+        self.open_page()
+        self.drag_item("Punkt 3", 20, 10)
+        # Past the right edge: it stops there, as on the desktop.
+        self.drag_item("Punkt 11", 200, 0)
+        self.select("Spieler")
+        ActionChains(self.browser).key_down(Keys.SHIFT).send_keys(Keys.ARROW_RIGHT).key_up(Keys.SHIFT).perform()
+        self.keys(Keys.ARROW_UP)
+        self.command("take-wall")
+        wall = self.status().split(" (")[0]
+        l, t, w, h = self.item(wall)["bounds"]
+        # The bottom right handle, by (30, 5).
+        self.drag(l + w, t + h, 30, 5)
+        self.click(self.browser.find_element("xpath", "//span[@id='sections']/button[.='Krokodil']"))
+        self.command("delete")
+        self.command("undo")
+        self.command("undo")
+        self.command("redo")
+        expected = desktop("move", "Punkt 3", 20, 10, "move", "Punkt 11", 200, 0,
+                           "move", "Spieler", 7, 0, "move", "Spieler", 0, -1,
+                           "take", "wall", wall, l, t, w + 30, h + 5,
+                           "section", "Krokodil", "on", "delete", "Krokodil", "undo", "undo", "redo")
+        self.assertEqual(expected, self.saved())
+
+    def test_an_opened_file_keeps_its_bytes_and_a_reload_keeps_the_edits_until_saved(self):
+        level = os.path.join(DATA, "lev10.kvl")
+        with open(level, "rb") as f:
+            data = f.read()
+        self.open_page()
+        self.choose_file("open-file", "lev10.kvl", data)
+        self.wait_for("the level to open", lambda: "lev10.kvl" in self.browser.title)
+        self.drag_item("Punkt 1", 7, 7)
+        edited = desktop("move", "Punkt 1", 7, 7, level=level)
+        self.open_page(keep=True)
+        self.assertIn("lev10.kvl*", self.browser.title)
+        self.assertEqual(edited, self.saved())
+        self.open_page(keep=True)
+        self.assertEqual(desktop(), self.saved())
+
+    def test_a_link_opens_its_level_and_a_broken_one_says_why(self):
+        self.open_page()
+        self.drag_item("Punkt 5", 14, 21)
+        self.command("link")
+        link = self.wait_for("the link", lambda: self.browser.find_element("id", "link").get_attribute("value"))
+        self.assertTrue(link.startswith(self.base + "index.html#level="), link)
+        code = link.split("#level=")[1]
+        self.open_page("#level=" + code)
+        self.assertEqual("", self.browser.find_element("id", "message").text)
+        self.assertEqual(desktop("move", "Punkt 5", 14, 21), self.saved())
+        broken = code[:-4] + ("AAAA" if not code.endswith("AAAA") else "BBBB")
+        self.open_page("#level=" + broken)
+        message = self.browser.find_element("id", "message").text
+        self.assertIn("Level-Link", message)
+        self.assertEqual(desktop(), self.saved())
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
