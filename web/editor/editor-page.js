@@ -266,6 +266,8 @@ async function start() {
   } else {
     show(engine.newLevel());
   }
+  // The first picture of the level is up: what a measure of the page's start waits for.
+  requestAnimationFrame(() => requestAnimationFrame(() => performance.mark("editor-first-frame")));
   // The items as the canvas has them, for whoever looks from outside: the page's tests.
   window.korvaloEditor = {items: () => state.items};
   document.body.dataset.ready = "yes";
