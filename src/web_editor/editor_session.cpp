@@ -163,7 +163,8 @@ void EditorSession::Refresh() {
     if (f.kind == levels::FindingKind::LoadStop) loads_ = false;
     if (f.severity == levels::Severity::Parked) continue;
     problems_.push_back({f.severity == levels::Severity::Fault, f.line,
-                         IndexOf(levels::ItemOfLine(f.line)), f.german});
+                         IndexOf(levels::ItemOfLine(f.line)), f.german,
+                         f.kind == levels::FindingKind::UnreachableDot});
   }
   reach_.clear();
   for (const levels::PlayerPlace& p : report.reachable) {
@@ -211,7 +212,8 @@ std::string EditorSession::StateJson() const {
   for (const Problem& p : problems_) {
     problems += (problems.empty() ? "{" : ",{") + Field("fault", Bool(p.fault)) + "," +
                 Field("line", Number(p.line < 0 ? 0 : p.line + 1)) + "," +
-                Field("item", Number(p.item)) + "," + Field("text", JsonQuoted(p.text)) + "}";
+                Field("item", Number(p.item)) + "," + Field("lostDot", Bool(p.lostDot)) + "," +
+                Field("text", JsonQuoted(p.text)) + "}";
   }
   return "{" + Field("undo", JsonQuoted(doc_.CanUndo() ? doc_.UndoName() : "")) + "," +
          Field("redo", JsonQuoted(doc_.CanRedo() ? doc_.RedoName() : "")) + "," +

@@ -58,6 +58,7 @@ class EditorSession {
     int line;  // counted from 0; -1 for the level as a whole
     int item;  // its place in AllItems(), -1 for none
     std::string text;
+    bool lostDot;  // a dot the player can never eat: the level cannot be won
   };
 
   void Apply(const levels::Edit& edit);

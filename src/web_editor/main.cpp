@@ -7,9 +7,13 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 
 #include "levels/json_text.h"
+#include "levels/key_script.h"
+#include "levels/replay_game.h"
+#include "levels/solver.h"
 #include "web_editor/editor_session.h"
 
 namespace {
@@ -43,6 +47,9 @@ const char* State(const std::string& message = {}, int select = -1) {
 }  // namespace
 
 extern "C" {
+
+// How a search stands, told to the page (solve_progress.js) as it goes.
+void kve_solve_progress(int seed, int tick, int dotsLeft);
 
 EMSCRIPTEN_KEEPALIVE const char* kve_state() {
   return State();
@@ -130,6 +137,28 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* kve_reach() {
 
 EMSCRIPTEN_KEEPALIVE int kve_reach_count() {
   return static_cast<int>(Session().Reach().size() / 2);
+}
+
+// Searches keys that win the level as it stands, with as many seeds as the desktop editor tries;
+// runs until it is done, so the page runs it in a worker of its own and ends that to cancel.
+// Gives the win or the best attempt as JSON, or why the level cannot be searched.
+EMSCRIPTEN_KEEPALIVE const char* kve_solve() {
+  using namespace korvalo::levels;
+  constexpr int kTries = 20;
+  const char* path = "/tmp/solve.kvl";
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << Session().Bytes();
+  SolveOptions options;
+  options.progress = [](const SolveProgress& p) {
+    kve_solve_progress(static_cast<int>(p.seed), p.tick, p.dotsLeft);
+  };
+  try {
+    const Solution s = SolveTrying(path, options, kTries);
+    return Give("{\"won\":" + std::string(s.won ? "true" : "false") + ",\"tick\":" +
+                std::to_string(s.tick) + ",\"dotsLeft\":" + std::to_string(s.dotsLeft) +
+                ",\"keys\":" + JsonQuoted(KeyScriptText(s.script)) + "}");
+  } catch (const LevelError& e) {
+    return Give("{\"error\":" + JsonQuoted(e.what()) + "}");
+  }
 }
 
 }  // extern "C"

@@ -3,19 +3,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The level editor's page as a level's maker meets it, in a real headless Chromium on 127.0.0.1.
 
-    editor_test.py WEB_FOLDER DESKTOP_EDITS DATA_FOLDER
+    editor_test.py WEB_FOLDER DESKTOP_EDITS DATA_FOLDER KVL
 
 Through the page's own buttons, its canvas under a mouse and its keys: a new level from the
 template, a dot moved where the player never gets is framed red and listed and is neither once
 it is back, the file saved after a run of edits is byte for byte the file the desktop's level
 document writes for the same edits (desktop_edits makes them), the level survives a reload
 until it is saved, and a level's link opens that level while a broken one says why in German.
+"Lösen" searches in a worker while the page stays in hand, finds the keys `kvl solve` finds, stops
+when asked and refuses a level the check calls unwinnable.
 """
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -23,7 +26,7 @@ from selenium.webdriver.common.keys import Keys
 
 from web_page import PageTestCase, chromium, serve
 
-WEB, DESKTOP_EDITS, DATA = (sys.argv[1:4] + [None] * 3)[:3]
+WEB, DESKTOP_EDITS, DATA, KVL = (sys.argv[1:5] + [None] * 4)[:4]
 
 # The rows of the list of problems: class, item and text.
 PROBLEMS = "return Array.from(document.querySelectorAll('#problems li'), li => [li.className, li.dataset.item === undefined ? -1 : +li.dataset.item, li.textContent]);"
@@ -117,6 +120,18 @@ class EditorPage(PageTestCase):
         with open(os.path.join(self.downloads, name), "rb") as f:
             return f.read()
 
+    def message(self):
+        return self.browser.find_element("id", "message").text
+
+    def dot_into_the_wall(self):
+        """Drags dot 3 into the template's wall, at its top, where no place of the player touches
+        it; gives the dot's index and the move."""
+        dot = self.item("Punkt 3")
+        wall = self.item("Wand 1")["bounds"]
+        into = (wall[0] + wall[2] // 2 - dot["bounds"][0], wall[1] - dot["bounds"][1])
+        self.drag_item("Punkt 3", *into)
+        return dot["index"], into
+
     def red_around(self, name):
         """Whether the page's canvas shows a red frame around the item."""
         l, t, w, h = self.item(name)["bounds"]
@@ -140,22 +155,18 @@ class EditorPage(PageTestCase):
 
     def test_a_dot_the_player_never_reaches_is_framed_and_listed_until_it_is_back(self):
         self.open_page()
-        dot = self.item("Punkt 3")
-        wall = self.item("Wand 1")["bounds"]
-        # Into the wall, at its top: no place of the player touches it there.
-        into = (wall[0] + wall[2] // 2 - dot["bounds"][0], wall[1] - dot["bounds"][1])
-        self.drag_item("Punkt 3", *into)
-        faults = [p for p in self.problems() if p[0] == "fault" and p[1] == dot["index"]]
+        dot, into = self.dot_into_the_wall()
+        faults = [p for p in self.problems() if p[0] == "fault" and p[1] == dot]
         self.assertTrue(faults, self.problems())
         self.assertTrue(self.red_around("Punkt 3"))
         self.assertFalse(self.red_around("Punkt 4"))
         # A click on the problem selects its item.
         self.select("Spieler")
         self.click(self.browser.find_element(
-            "css selector", '#problems li.fault[data-item="%d"]' % dot["index"]))
+            "css selector", '#problems li.fault[data-item="%d"]' % dot))
         self.assertTrue(self.status().startswith("Punkt 3 "), self.status())
         self.drag_item("Punkt 3", -into[0], -into[1])
-        self.assertEqual([], [p for p in self.problems() if p[1] == dot["index"]])
+        self.assertEqual([], [p for p in self.problems() if p[1] == dot])
         self.assertFalse(self.red_around("Punkt 3"))
 
     def test_the_saved_file_is_what_the_desktop_writes_for_the_same_edits(self):
@@ -212,6 +223,42 @@ class EditorPage(PageTestCase):
         message = self.browser.find_element("id", "message").text
         self.assertIn("Level-Link", message)
         self.assertEqual(desktop(), self.saved())
+
+    def test_solving_runs_beside_the_page_and_finds_what_kvl_solve_finds(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            level, keys = os.path.join(tmp, "neu.kvl"), os.path.join(tmp, "neu.keys")
+            with open(level, "wb") as f:
+                f.write(desktop())
+            subprocess.run([KVL, "solve", level, "-o", keys, "--quiet"], check=True,
+                           stdout=subprocess.DEVNULL)
+            with open(keys) as f:
+                kvl_keys = [line for line in f.read().splitlines() if not line.startswith("#")]
+        self.open_page()
+        self.command("solve")
+        # The page stays in hand while the worker searches.
+        self.select("Spieler")
+        self.assertTrue(self.message().startswith("Suche einen Weg"), self.message())
+        self.wait_for("the search's win", lambda: self.message().startswith("Gewonnen"), timeout=120)
+        link = self.browser.find_element("id", "keys")
+        self.assertEqual("neu.keys", link.get_attribute("download"))
+        page_keys = self.js("return fetch(arguments[0]).then(r => r.text())", link.get_attribute("href"))
+        self.assertEqual(kvl_keys, page_keys.splitlines())
+
+        # Stopped, it says nothing more.
+        self.command("solve")
+        self.command("stop-solving")
+        self.assertEqual("", self.message())
+        time.sleep(3)
+        self.assertEqual("", self.message())
+
+    def test_solving_refuses_a_level_with_a_dot_no_one_can_eat(self):
+        self.open_page()
+        self.dot_into_the_wall()
+        self.select("Spieler")
+        self.command("solve")
+        self.assertIn("nie gegessen", self.message())
+        self.assertTrue(self.status().startswith("Punkt 3 "), self.status())
+        self.assertFalse(self.browser.find_element("css selector", '[data-command="stop-solving"]').is_displayed())
 
 
 if __name__ == "__main__":

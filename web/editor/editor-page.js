@@ -113,30 +113,32 @@ function showStatus() {
 }
 
 function edit(change) {
+  stopSolving();
+  $("keys").hidden = true;
   tell("");
   show(change(engine));
 }
 
 // ---- The commands -----------------------------------------------------------------------------
 
-function open(bytes, fileName) {
+// Another level in place of this one: what belonged to this one (a search, its keys) goes.
+function showLevel(next, fileName) {
+  stopSolving();
+  $("keys").hidden = true;
   name = fileName;
   unsaved = false;
   tell("");
-  show(engine.open(bytes), {select: -1});
+  show(next, {select: -1});
 }
 
 function newLevel() {
   if (unsaved && !confirm(`Die Änderungen an ${name} verwerfen?`)) return;
-  name = NEW_NAME;
-  unsaved = false;
-  tell("");
-  show(engine.newLevel(), {select: -1});
+  showLevel(engine.newLevel(), NEW_NAME);
 }
 
 async function openFile(file) {
   if (unsaved && !confirm(`Die Änderungen an ${name} verwerfen?`)) return;
-  open(new Uint8Array(await file.arrayBuffer()), file.name);
+  showLevel(engine.open(new Uint8Array(await file.arrayBuffer())), file.name);
 }
 
 function save() {
@@ -185,6 +187,83 @@ function testPlay() {
   window.open(gameLink(), "_blank");
 }
 
+// ---- Lösen ----------------------------------------------------------------------------------------
+
+let solving = null;  // the worker searching, while it does
+
+const count = (n, one, many) => `${n} ${n === 1 ? one : many}`;
+
+// The search is for levels the check calls sound; on any other it would only run its course to
+// say what the list already says. The first fault is selected.
+function refuseFaultyLevel() {
+  const faults = state.problems.filter((p) => p.fault);
+  if (!faults.length) return false;
+  const lost = faults.filter((p) => p.lostDot).length;
+  const why = lost > 0
+    ? `Das Level kann nicht gewonnen werden: ${lost === 1 ? "1 Punkt kann" : lost + " Punkte können"} nie gegessen werden.`
+    : `Das Level hat ${faults.length} Fehler.`;
+  if (faults[0].item >= 0) view.select(faults[0].item);
+  tell(why + " Lösen sucht erst, wenn die Liste keine Fehler mehr nennt; der erste ist markiert.");
+  return true;
+}
+
+function solve() {
+  stopSolving();
+  if (!state.loads) {
+    tell(CANNOT_LOAD);
+    return;
+  }
+  if (refuseFaultyLevel()) return;
+  const keysName = name.replace(/\.kvl$/i, "") + ".keys";
+  solving = new Worker("editor-solve-worker.js", {type: "module"});
+  button("stop-solving").hidden = false;
+  button("solve").disabled = true;
+  tell("Suche einen Weg durch das Level…");
+  solving.onmessage = ({data}) => {
+    if (data.progress) {
+      const [seed, tick, left] = data.progress;
+      tell(`Suche einen Weg durch das Level… Versuch ${seed + 1}, Tick ${tick}, noch ${count(left, "Punkt", "Punkte")}`);
+      return;
+    }
+    stopSolving();
+    showSolution(data.solution, keysName);
+  };
+  solving.onerror = (e) => {
+    stopSolving();
+    tell("Lösen geht nicht: " + e.message);
+  };
+  solving.postMessage(engine.bytes());
+}
+
+function showSolution(s, keysName) {
+  if (s.error) {
+    tell("Lösen geht nicht: " + s.error);
+    return;
+  }
+  if (!s.won) {
+    tell(`Keine Lösung gefunden: bei Tick ${s.tick} ${s.dotsLeft === 1 ? "blieb" : "blieben"} noch ${count(s.dotsLeft, "Punkt", "Punkte")}.`);
+    return;
+  }
+  // The keys win the level as it stands: whoever keeps them keeps the level with them.
+  tell(`Gewonnen nach ${count(s.tick, "Tick", "Ticks")}.`);
+  const keys = $("keys");
+  if (keys.href) URL.revokeObjectURL(keys.href);
+  keys.href = URL.createObjectURL(new Blob([s.keys], {type: "text/plain"}));
+  keys.download = keysName;
+  keys.textContent = `Tasten der Lösung als ${keysName} speichern`;
+  keys.hidden = false;
+}
+
+// A search belongs to the level as it was: an edit, or the player, ends it.
+function stopSolving() {
+  if (!solving) return;
+  solving.terminate();
+  solving = null;
+  button("stop-solving").hidden = true;
+  button("solve").disabled = false;
+  tell("");
+}
+
 function removeSelected() {
   if (view.selected >= 0) edit((e) => e.remove(view.selected));
 }
@@ -198,6 +277,8 @@ const COMMANDS = {
   "redo": () => edit((e) => e.redo()),
   "delete": removeSelected,
   "check": check,
+  "solve": solve,
+  "stop-solving": stopSolving,
   "play": testPlay,
   "take-wall": () => edit((e) => e.takeWall()),
 };
@@ -277,14 +358,8 @@ async function start() {
 function openHash() {
   if (!location.hash.includes("level=")) return;
   const opened = engine.openLink(location.href);
-  name = NEW_NAME;
-  unsaved = false;
-  if (opened.message) {
-    show(engine.newLevel(), {select: -1});
-    tell(opened.message);
-  } else {
-    show(opened, {select: -1});
-  }
+  showLevel(opened.message ? engine.newLevel() : opened, NEW_NAME);
+  tell(opened.message);
 }
 
 start();
