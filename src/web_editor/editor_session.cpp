@@ -171,9 +171,35 @@ void EditorSession::Refresh() {
     reach_.push_back(p.x);
     reach_.push_back(p.y);
   }
+  Paint(lines);
+}
+
+void EditorSession::Paint(const std::vector<std::string>& lines) {
   // Laid out as far as the loader gets, each line it stops on read as 0, and painted.
   levels::FindLoadStops(headless_.form, lines);
   PaintLevel(headless_.form, canvas_, picture_);
+}
+
+void EditorSession::Preview(const levels::Edit& edit) {
+  levels::LevelDocument preview = levels::LevelDocument::FromBytes(doc_.Bytes());
+  preview.Do(edit);
+  Paint(preview.LoaderLines());
+}
+
+void EditorSession::PreviewMove(int item, std::int32_t dx, std::int32_t dy) {
+  if (const auto ref = ItemAt(item); ref && doc_.Exists(*ref)) {
+    Preview(levels::MoveItem(doc_, *ref, dx, dy));
+  }
+}
+
+void EditorSession::PreviewWall(int item, const Rect& bounds) {
+  if (const auto ref = ItemAt(item); ref && ref->kind == ItemKind::Wall) {
+    Preview(levels::SetWallBounds(doc_, ref->number, bounds));
+  }
+}
+
+void EditorSession::EndPreview() {
+  Paint(doc_.LoaderLines());
 }
 
 std::string EditorSession::StateJson() const {

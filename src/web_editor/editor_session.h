@@ -40,6 +40,12 @@ class EditorSession {
   // The bytes to save; from now on the level counts as saved.
   std::string Save();
 
+  // The picture of the level as a drag would leave it, while the drag goes on: nothing changes
+  // until it ends. EndPreview paints the level as it is again.
+  void PreviewMove(int item, std::int32_t dx, std::int32_t dy);
+  void PreviewWall(int item, const Rect& bounds);
+  void EndPreview();
+
   // The move an item may make by (dx, dy), for a drag the page draws before it is done.
   std::pair<std::int32_t, std::int32_t> AllowedMove(int item, std::int32_t dx,
                                                     std::int32_t dy) const;
@@ -63,6 +69,8 @@ class EditorSession {
 
   void Apply(const levels::Edit& edit);
   void Refresh();
+  void Preview(const levels::Edit& edit);
+  void Paint(const std::vector<std::string>& lines);
   std::optional<levels::ItemRef> ItemAt(int index) const;
   int IndexOf(std::optional<levels::ItemRef> item) const;  // -1 for none
 

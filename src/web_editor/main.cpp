@@ -74,6 +74,19 @@ EMSCRIPTEN_KEEPALIVE const char* kve_move(int item, int dx, int dy) {
   return State();
 }
 
+// A drag's picture while it goes on; kve_preview_end() brings back the level's own.
+EMSCRIPTEN_KEEPALIVE void kve_preview_move(int item, int dx, int dy) {
+  Session().PreviewMove(item, dx, dy);
+}
+
+EMSCRIPTEN_KEEPALIVE void kve_preview_wall(int item, int left, int top, int width, int height) {
+  Session().PreviewWall(item, {left, top, width, height});
+}
+
+EMSCRIPTEN_KEEPALIVE void kve_preview_end() {
+  Session().EndPreview();
+}
+
 EMSCRIPTEN_KEEPALIVE const char* kve_allowed_move(int item, int dx, int dy) {
   const auto [x, y] = Session().AllowedMove(item, dx, dy);
   return Give("[" + std::to_string(x) + "," + std::to_string(y) + "]");

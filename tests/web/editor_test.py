@@ -24,6 +24,7 @@ import unittest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
+from player_test import overlap
 from web_page import PageTestCase, chromium, serve
 
 WEB, DESKTOP_EDITS, DATA, KVL = (sys.argv[1:5] + [None] * 4)[:4]
@@ -38,7 +39,8 @@ def desktop(*edits, level="new"):
                           stdout=subprocess.PIPE).stdout
 
 
-class EditorPage(PageTestCase):
+class EditorCase(PageTestCase):
+    """The editor page served, and a Chromium that downloads what the page saves."""
     folder = WEB
 
     @classmethod
@@ -120,6 +122,35 @@ class EditorPage(PageTestCase):
         with open(os.path.join(self.downloads, name), "rb") as f:
             return f.read()
 
+    def device_drag(self, name, dx, dy, touch=False, let_go=True):
+        """A finger or the mouse on the item's middle, moved by (dx, dy) level pixels and lifted
+        (unless not to `let_go`), as the device sends it."""
+        l, t, w, h = self.item(name)["bounds"]
+        r = self.js("const r = document.getElementById('level').getBoundingClientRect(); return [r.left, r.top, r.width];")
+        scale = r[2] / 565
+
+        def at(x, y):
+            return {"x": r[0] + (x + 0.5) * scale, "y": r[1] + (y + 0.5) * scale}
+        x, y = l + w // 2, t + h // 2
+        steps = (("Start", "Pressed", at(x, y)), ("Move", "Moved", at(x + dx // 2, y + dy // 2)),
+                 ("Move", "Moved", at(x + dx, y + dy)), ("End", "Released", at(x + dx, y + dy)))
+        self.held = steps[-1][2]
+        if not let_go:
+            steps = steps[:-1]
+        for touch_kind, mouse_kind, point in steps:
+            if touch:
+                self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {
+                    "type": "touch" + touch_kind, "touchPoints": [] if touch_kind == "End" else [point]})
+            else:
+                self.browser.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                    "type": "mouse" + mouse_kind, "button": "left", "clickCount": 1,
+                    "buttons": 0 if mouse_kind == "Released" else 1, **point})
+
+    def let_go(self):
+        """The mouse of a drag held by device_drag let go where it is."""
+        self.browser.execute_cdp_cmd("Input.dispatchMouseEvent", {
+            "type": "mouseReleased", "button": "left", "clickCount": 1, "buttons": 0, **self.held})
+
     def message(self):
         return self.browser.find_element("id", "message").text
 
@@ -132,6 +163,14 @@ class EditorPage(PageTestCase):
         self.drag_item("Punkt 3", *into)
         return dot["index"], into
 
+    def lit(self, x, y):
+        """Whether the level pixel (x, y) on the page's canvas is not black."""
+        return self.js("""
+            const c = document.getElementById('level');
+            const z = c.width / 565;
+            const d = c.getContext('2d').getImageData(Math.floor((arguments[0] + 0.5) * z), Math.floor((arguments[1] + 0.5) * z), 1, 1).data;
+            return d[0] + d[1] + d[2] > 0;""", x, y)
+
     def red_around(self, name):
         """Whether the page's canvas shows a red frame around the item."""
         l, t, w, h = self.item(name)["bounds"]
@@ -143,7 +182,10 @@ class EditorPage(PageTestCase):
             for (let i = 0; i < d.length; i += 4) if (d[i] === 255 && d[i + 1] === 40 && d[i + 2] === 40) return true;
             return false;""", l, t, w, h)
 
-    # ---- The cases --------------------------------------------------------------------------
+
+
+class EditorPage(EditorCase):
+    """The editor's commands through its own controls, at the browser's window size."""
 
     def test_a_new_level_is_the_desktops_template(self):
         self.open_page()
@@ -192,6 +234,20 @@ class EditorPage(PageTestCase):
                            "take", "wall", wall, l, t, w + 30, h + 5,
                            "section", "Krokodil", "on", "delete", "Krokodil", "undo", "undo", "redo")
         self.assertEqual(expected, self.saved())
+
+    def test_a_drag_shows_the_level_as_it_would_leave_it_and_is_one_edit_when_let_go(self):
+        self.open_page()
+        l, t, w, h = self.item("Wand 1")["bounds"]
+        below = (l + w // 2, t + h + 40)
+        self.assertFalse(self.lit(*below))
+        self.device_drag("Wand 1", 0, 40 + h // 2, let_go=False)
+        self.assertTrue(self.lit(*below))
+        self.assertFalse(self.lit(l + w // 2, t + h // 2))
+        undo = self.browser.find_element("css selector", '[data-command="undo"]')
+        self.assertFalse(undo.is_enabled())
+        self.let_go()
+        self.assertTrue(undo.is_enabled())
+        self.assertTrue(undo.text.startswith("Rückgängig: "), undo.text)
 
     def test_an_opened_file_keeps_its_bytes_and_a_reload_keeps_the_edits_until_saved(self):
         level = os.path.join(DATA, "lev10.kvl")
@@ -259,6 +315,51 @@ class EditorPage(PageTestCase):
         self.assertIn("nie gegessen", self.message())
         self.assertTrue(self.status().startswith("Punkt 3 "), self.status())
         self.assertFalse(self.browser.find_element("css selector", '[data-command="stop-solving"]').is_displayed())
+
+
+# name, window width and height in the page's pixels, pixel ratio, touch screen.
+SIZES = [
+    ("desktop 1366 x 768", 1366, 768, 1, False),
+    ("window 800 x 600", 800, 600, 1, False),
+    ("phone upright", 412, 915, 2.625, True),
+    ("phone on its side", 915, 412, 2.625, True),
+    ("tablet upright", 768, 1024, 2, True),
+]
+
+# The page's parts a maker sees: each button, the level, the list of problems.
+PARTS = """
+    const rect = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+    const shown = (e) => e.getClientRects().length > 0;
+    return Array.from(document.querySelectorAll("nav button, nav label, #walls-left, #level, aside"))
+      .filter(shown).map((e) => [e.id || e.textContent, rect(e)]);"""
+
+
+class EditorSizes(EditorCase):
+    """The page at a table of window sizes, under a mouse or a finger."""
+
+    def tearDown(self):
+        self.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
+    def emulate(self, width, height, ratio, touch):
+        self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch,
+            "screenWidth": width, "screenHeight": height})
+        self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                     {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
+
+    def test_nothing_overlaps_nothing_leaves_the_width_and_a_drag_lands_where_it_is_let_go(self):
+        for name, width, height, ratio, touch in SIZES:
+            with self.subTest(name):
+                self.emulate(width, height, ratio, touch)
+                self.open_page()
+                parts = self.js(PARTS)
+                for i, (a, ra) in enumerate(parts):
+                    self.assertTrue(ra[0] >= 0 and ra[2] <= width + 0.5, "%s leaves the width: %s" % (a, ra))
+                    for b, rb in parts[i + 1:]:
+                        self.assertFalse(overlap(ra, rb), "%s overlaps %s" % (a, b))
+                self.device_drag("Punkt 3", 21, 14, touch)
+                self.assertEqual(desktop("move", "Punkt 3", 21, 14), self.saved())
 
 
 if __name__ == "__main__":

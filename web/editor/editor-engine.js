@@ -36,6 +36,11 @@ export async function loadEngine() {
     },
     openLink: (text) => withText(text, (p) => state(m._kve_open_link(p))),
     move: (item, dx, dy) => state(m._kve_move(item, dx, dy)),
+    // A drag's picture while it goes on, read with picture(); endPreview() the level's own again.
+    previewMove: (item, dx, dy) => m._kve_preview_move(item, dx, dy),
+    previewWall: (item, [left, top, width, height]) =>
+      m._kve_preview_wall(item, left, top, width, height),
+    endPreview: () => m._kve_preview_end(),
     allowedMove: (item, dx, dy) => JSON.parse(m.UTF8ToString(m._kve_allowed_move(item, dx, dy))),
     setWall: (item, [left, top, width, height]) =>
       state(m._kve_set_wall(item, left, top, width, height)),

@@ -28,7 +28,7 @@ export class LevelView {
     canvas.addEventListener("pointerdown", (e) => this.down(e));
     canvas.addEventListener("pointermove", (e) => this.moveTo(e));
     canvas.addEventListener("pointerup", (e) => this.up(e));
-    canvas.addEventListener("pointercancel", () => this.cancel());
+    canvas.addEventListener("pointercancel", () => this.drag && this.cancel());
   }
 
   // The largest whole zoom at which the level fits the width it has, at least 1.
@@ -126,11 +126,20 @@ export class LevelView {
     e.preventDefault();
   }
 
+  // The level laid out as the drag would leave it, as the desktop shows it.
   moveTo(e) {
     if (!this.drag) return;
     const to = this.toLevel(e);
     if (to[0] === this.drag.to[0] && to[1] === this.drag.to[1]) return;
     this.drag.to = to;
+    const {from, edges} = this.drag;
+    if (edges) this.engine.previewWall(this.selected, this.dragRect());
+    else this.engine.previewMove(this.selected, to[0] - from[0], to[1] - from[1]);
+    this.showPicture();
+  }
+
+  showPicture() {
+    this.picture.getContext("2d").putImageData(this.engine.picture(), 0, 0);
     this.draw();
   }
 
@@ -145,13 +154,15 @@ export class LevelView {
       this.onEdit(edges ? (engine) => engine.setWall(this.selected, rect)
         : (engine) => engine.move(this.selected, dx, dy));
     } else {
-      this.draw();
+      this.cancel();
     }
   }
 
+  // Back where it started: the level as it is.
   cancel() {
     this.drag = null;
-    this.draw();
+    this.engine.endPreview();
+    this.showPicture();
   }
 
   // Where the dragged item would go: a move as far as the engine lets it, a handle moving the
