@@ -24,8 +24,7 @@ import unittest
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from player_test import overlap
-from web_page import PageTestCase, chromium, serve
+from web_page import PageTestCase, chromium, overlap, serve
 
 WEB, DESKTOP_EDITS, DATA, KVL = (sys.argv[1:5] + [None] * 4)[:4]
 
@@ -338,15 +337,7 @@ class EditorSizes(EditorCase):
     """The page at a table of window sizes, under a mouse or a finger."""
 
     def tearDown(self):
-        self.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-        self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
-
-    def emulate(self, width, height, ratio, touch):
-        self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch,
-            "screenWidth": width, "screenHeight": height})
-        self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                                     {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
+        self.end_emulation()
 
     def test_nothing_overlaps_nothing_leaves_the_width_and_a_drag_lands_where_it_is_let_go(self):
         for name, width, height, ratio, touch in SIZES:

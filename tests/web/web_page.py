@@ -63,6 +63,11 @@ FIRST_PICTURE_PROBE = """
 """
 
 
+def overlap(a, b):
+    """Whether two rectangles (left, top, right, bottom) share more than an edge."""
+    return a[0] < b[2] - 0.5 and b[0] < a[2] - 0.5 and a[1] < b[3] - 0.5 and b[1] < a[3] - 0.5
+
+
 class PageTestCase(unittest.TestCase):
     """The page's folder (the class's `folder`) served and one headless Chromium, for the class."""
     folder = None
@@ -82,6 +87,19 @@ class PageTestCase(unittest.TestCase):
         cls.browser.quit()
         cls.server.shutdown()
         shutil.rmtree(cls.given, ignore_errors=True)
+
+    def emulate(self, width, height, ratio, touch):
+        """The page in a window of this size in its pixels, at this pixel ratio, with or without a
+        touch screen."""
+        self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch,
+            "screenWidth": width, "screenHeight": height})
+        self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                     {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
+
+    def end_emulation(self):
+        self.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
 
     def choose_file(self, input_id, name, data):
         """Gives a file with this name and these bytes to one of the page's file choosers, as
