@@ -162,13 +162,16 @@ class EditorCase(PageTestCase):
         self.drag_item("Punkt 3", *into)
         return dot["index"], into
 
-    def lit(self, x, y):
-        """Whether the level pixel (x, y) on the page's canvas is not black."""
+    def pixel(self, x, y):
+        """The colour of the level pixel (x, y) on the page's canvas."""
         return self.js("""
             const c = document.getElementById('level');
             const z = c.width / 565;
-            const d = c.getContext('2d').getImageData(Math.floor((arguments[0] + 0.5) * z), Math.floor((arguments[1] + 0.5) * z), 1, 1).data;
-            return d[0] + d[1] + d[2] > 0;""", x, y)
+            return Array.from(c.getContext('2d').getImageData(Math.floor((arguments[0] + 0.5) * z), Math.floor((arguments[1] + 0.5) * z), 1, 1).data);""", x, y)
+
+    def lit(self, x, y):
+        """Whether the level pixel (x, y) on the page's canvas is not black."""
+        return sum(self.pixel(x, y)[:3]) > 0
 
     def red_around(self, name):
         """Whether the page's canvas shows a red frame around the item."""
@@ -252,16 +255,49 @@ class EditorPage(EditorCase):
         level = os.path.join(DATA, "lev10.kvl")
         with open(level, "rb") as f:
             data = f.read()
+        for way in ("chooser", "drop"):
+            with self.subTest(way):
+                self.open_page()
+                if way == "chooser":
+                    self.choose_file("open-file", "lev10.kvl", data)
+                else:
+                    self.drop_file("lev10.kvl", data, "level")
+                self.wait_for("the level to open", lambda: "lev10.kvl" in self.browser.title)
+                self.drag_item("Punkt 1", 7, 7)
+                edited = desktop("move", "Punkt 1", 7, 7, level=level)
+                self.open_page(keep=True)
+                self.assertIn("lev10.kvl*", self.browser.title)
+                self.assertEqual(edited, self.saved())
+                self.open_page(keep=True)
+                self.assertEqual(desktop(), self.saved())
+
+    def test_the_reachable_area_is_shaded_on_request(self):
         self.open_page()
-        self.choose_file("open-file", "lev10.kvl", data)
-        self.wait_for("the level to open", lambda: "lev10.kvl" in self.browser.title)
-        self.drag_item("Punkt 1", 7, 7)
-        edited = desktop("move", "Punkt 1", 7, 7, level=level)
-        self.open_page(keep=True)
-        self.assertIn("lev10.kvl*", self.browser.title)
-        self.assertEqual(edited, self.saved())
-        self.open_page(keep=True)
-        self.assertEqual(desktop(), self.saved())
+        player = self.item("Spieler")["bounds"]
+        wall = self.item("Wand 1")["bounds"]
+        places = {"the player's start": (player[0] + 1, player[1] + 1),
+                  "inside the wall": (wall[0] + wall[2] // 2, wall[1] + wall[3] // 2)}
+        before = {name: self.pixel(*at) for name, at in places.items()}
+        self.click(self.browser.find_element("id", "show-reach"))
+        after = {name: self.pixel(*at) for name, at in places.items()}
+        self.assertGreater(after["the player's start"][2], before["the player's start"][2])
+        self.assertEqual(before["inside the wall"], after["inside the wall"])
+
+    def test_a_test_game_opens_the_game_page_with_the_levels_link(self):
+        self.open_page()
+        self.drag_item("Punkt 2", 7, 0)
+        self.command("link")
+        link = self.wait_for("the link", lambda: self.browser.find_element("id", "link").get_attribute("value"))
+        editor = self.browser.current_window_handle
+        self.command("play")
+        self.wait_for("the game's window", lambda: len(self.browser.window_handles) == 2)
+        game = next(h for h in self.browser.window_handles if h != editor)
+        self.browser.switch_to.window(game)
+        try:
+            self.assertEqual(link, self.browser.current_url)
+        finally:
+            self.browser.close()
+            self.browser.switch_to.window(editor)
 
     def test_a_link_opens_its_level_and_a_broken_one_says_why(self):
         self.open_page()

@@ -109,9 +109,10 @@ class PageTestCase(unittest.TestCase):
             f.write(data)
         self.browser.find_element("id", input_id).send_keys(path)
 
-    def drop_file(self, name, data):
-        """Drops a file with this name and these bytes onto the page's picture."""
-        self.browser.execute_script(DROP_FILE, name, list(data))
+    def drop_file(self, name, data, target="screen"):
+        """Drops a file with this name and these bytes onto the page's picture (the element with
+        the id `target`)."""
+        self.browser.execute_script(DROP_FILE, name, list(data), target)
 
     def screen_digest(self):
         """A digest of the picture on the page's screen, to tell two pictures apart."""
@@ -232,7 +233,7 @@ DROP_FILE = """
     const file = new File([new Uint8Array(arguments[1])], arguments[0]);
     const data = new DataTransfer();
     data.items.add(file);
-    const screen = document.getElementById("screen");
+    const screen = document.getElementById(arguments[2]);
     for (const kind of ["dragover", "drop"]) {
       screen.dispatchEvent(new DragEvent(kind, {dataTransfer: data, bubbles: true, cancelable: true}));
     }"""
