@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <iterator>
 #include <variant>
 
@@ -155,6 +156,7 @@ std::string EditorSession::LinkCode() const {
 }
 
 void EditorSession::Refresh() {
+  playback_.reset();
   const std::vector<std::string>& lines = doc_.LoaderLines();
   levels::CheckReport report = levels::CheckLevelLines(lines);
   problems_.clear();
@@ -198,8 +200,33 @@ void EditorSession::PreviewWall(int item, const Rect& bounds) {
   }
 }
 
-void EditorSession::EndPreview() {
+void EditorSession::PaintAsItIs() {
+  playback_.reset();
   Paint(doc_.LoaderLines());
+}
+
+const char* EditorSession::WriteLevel(const char* path) const {
+  std::ofstream(path, std::ios::binary | std::ios::trunc) << doc_.Bytes();
+  return path;
+}
+
+bool EditorSession::PlaySolution(std::string_view keys) {
+  try {
+    playback_ = std::make_unique<SolutionPlayback>(WriteLevel("/tmp/playback.kvl"),
+                                                   levels::ParseKeyScript(keys));
+  } catch (const std::exception&) {
+    playback_.reset();
+    return false;
+  }
+  return true;
+}
+
+bool EditorSession::StepSolution() {
+  if (!playback_) return false;
+  const bool running = playback_->Step();
+  picture_ = playback_->Picture();
+  if (!running) playback_.reset();
+  return running;
 }
 
 std::string EditorSession::StateJson() const {
@@ -246,8 +273,9 @@ std::string EditorSession::StateJson() const {
          Field("modified", Bool(doc_.Modified())) + "," +
          Field("wallsLeft", Number(doc_.WallsLeft())) + "," + Field("loads", Bool(loads_)) + "," +
          Field("step", Number(kPlayerStep)) + "," + Field("figure", Number(kFigureSide)) + "," +
-         Field("items", "[" + items + "]") + "," + Field("sections", "[" + sections + "]") + "," +
-         Field("problems", "[" + problems + "]") + "}";
+         Field("tickMs", Number(levels::kTickMs)) + "," + Field("items", "[" + items + "]") + "," +
+         Field("sections", "[" + sections + "]") + "," + Field("problems", "[" + problems + "]") +
+         "}";
 }
 
 }  // namespace korvalo::web_editor

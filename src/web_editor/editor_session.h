@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "levels/level_document.h"
 #include "levels/player_reach.h"
 #include "paint/pixel_canvas.h"
+#include "web_editor/solution_playback.h"
 
 namespace korvalo::web_editor {
 
@@ -44,13 +46,22 @@ class EditorSession {
   // until it ends. EndPreview paints the level as it is again.
   void PreviewMove(int item, std::int32_t dx, std::int32_t dy);
   void PreviewWall(int item, const Rect& bounds);
-  void EndPreview();
+  // The level's own picture again, after a drag's preview or a solution's playback.
+  void PaintAsItIs();
+
+  // Plays a key script (as a search found it) on the level as it stands, into the picture a
+  // tick at a time; false when the keys cannot be read. An edit ends the playback.
+  bool PlaySolution(std::string_view keys);
+  // The next tick; false once the playback has ended.
+  bool StepSolution();
 
   // The move an item may make by (dx, dy), for a drag the page draws before it is done.
   std::pair<std::int32_t, std::int32_t> AllowedMove(int item, std::int32_t dx,
                                                     std::int32_t dy) const;
 
   std::string Bytes() const { return doc_.Bytes(); }
+  // The level as it stands written to a file of the page's memory, for what reads a level file.
+  const char* WriteLevel(const char* path) const;
   std::string LinkCode() const;
   // Everything the page lays out, as one JSON object.
   std::string StateJson() const;
@@ -82,6 +93,7 @@ class EditorSession {
   bool loads_ = false;
   std::vector<std::int32_t> reach_;
   std::vector<std::uint8_t> picture_;
+  std::unique_ptr<SolutionPlayback> playback_;
 };
 
 }  // namespace korvalo::web_editor

@@ -14,6 +14,10 @@ void PaintLevel(TForm1& form, PixelCanvas& canvas, std::vector<std::uint8_t>& rg
   if (form.HasEnemy2) canvas.DrawFrame(ImageList::Figures, 1, form.Enemy2StartX, form.Enemy2StartY);
   canvas.DrawFrame(ImageList::Figures, 0, form.PlayerStartX, form.PlayerStartY);
 
+  ShowWindow(canvas, rgba);
+}
+
+void ShowWindow(const PixelCanvas& canvas, std::vector<std::uint8_t>& rgba) {
   PixelImage window;
   canvas.Compose(window);
   rgba.resize(static_cast<std::size_t>(kPictureWidth) * kPictureHeight * 4);

@@ -21,4 +21,7 @@ inline constexpr int kPictureHeight = 360;
 // pixels, this asks it instead, and its marks (the blocks, the patrols) come with it.
 void PaintLevel(TForm1& form, PixelCanvas& canvas, std::vector<std::uint8_t>& rgba);
 
+// The playfield as the window on `canvas` shows it now, in the same bytes.
+void ShowWindow(const PixelCanvas& canvas, std::vector<std::uint8_t>& rgba);
+
 }  // namespace korvalo::web_editor

@@ -7,7 +7,6 @@
 #include <emscripten.h>
 
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 #include "levels/json_text.h"
@@ -74,7 +73,7 @@ EMSCRIPTEN_KEEPALIVE const char* kve_move(int item, int dx, int dy) {
   return State();
 }
 
-// A drag's picture while it goes on; kve_preview_end() brings back the level's own.
+// A drag's picture while it goes on; kve_paint_level() brings back the level's own.
 EMSCRIPTEN_KEEPALIVE void kve_preview_move(int item, int dx, int dy) {
   Session().PreviewMove(item, dx, dy);
 }
@@ -83,8 +82,18 @@ EMSCRIPTEN_KEEPALIVE void kve_preview_wall(int item, int left, int top, int widt
   Session().PreviewWall(item, {left, top, width, height});
 }
 
-EMSCRIPTEN_KEEPALIVE void kve_preview_end() {
-  Session().EndPreview();
+EMSCRIPTEN_KEEPALIVE void kve_paint_level() {
+  Session().PaintAsItIs();
+}
+
+// Plays the keys a search found on the level, a tick at each call of kve_play_step(), which
+// gives 0 once the game has ended; kve_play_solution() gives 0 for keys it cannot read.
+EMSCRIPTEN_KEEPALIVE int kve_play_solution(const char* keys) {
+  return Session().PlaySolution(keys) ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int kve_play_step() {
+  return Session().StepSolution() ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kve_allowed_move(int item, int dx, int dy) {
@@ -158,8 +167,7 @@ EMSCRIPTEN_KEEPALIVE int kve_reach_count() {
 EMSCRIPTEN_KEEPALIVE const char* kve_solve() {
   using namespace korvalo::levels;
   constexpr int kTries = 20;
-  const char* path = "/tmp/solve.kvl";
-  std::ofstream(path, std::ios::binary | std::ios::trunc) << Session().Bytes();
+  const char* path = Session().WriteLevel("/tmp/solve.kvl");
   SolveOptions options;
   options.progress = [](const SolveProgress& p) {
     kve_solve_progress(static_cast<int>(p.seed), p.tick, p.dotsLeft);

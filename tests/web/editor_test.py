@@ -329,11 +329,20 @@ class EditorPage(EditorCase):
         # The page stays in hand while the worker searches.
         self.select("Spieler")
         self.assertTrue(self.message().startswith("Suche einen Weg"), self.message())
+        level = self.screen_digest("level")
         self.wait_for("the search's win", lambda: self.message().startswith("Gewonnen"), timeout=120)
         link = self.browser.find_element("id", "keys")
         self.assertEqual("neu.keys", link.get_attribute("download"))
         page_keys = self.js("return fetch(arguments[0]).then(r => r.text())", link.get_attribute("href"))
         self.assertEqual(kvl_keys, page_keys.splitlines())
+
+        # The keys play on the level until Esc stops them and the level shows as it is.
+        self.assertIn("Die Lösung läuft", self.message())
+        frame = self.screen_digest("level")
+        self.wait_for("the next frames", lambda: self.screen_digest("level") not in (frame, level))
+        self.browser.find_element("id", "level").send_keys(Keys.ESCAPE)
+        self.assertEqual(level, self.screen_digest("level"))
+        self.assertEqual("", self.message())
 
         # Stopped, it says nothing more.
         self.command("solve")

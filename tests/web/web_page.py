@@ -114,14 +114,15 @@ class PageTestCase(unittest.TestCase):
         the id `target`)."""
         self.browser.execute_script(DROP_FILE, name, list(data), target)
 
-    def screen_digest(self):
-        """A digest of the picture on the page's screen, to tell two pictures apart."""
+    def screen_digest(self, canvas="screen"):
+        """A digest of the picture on the page's screen (or another canvas), to tell two pictures
+        apart."""
         return self.js("""
-            const d = document.getElementById("screen").getContext("2d")
-                .getImageData(0, 0, %d, %d).data;
+            const c = document.getElementById(arguments[0]);
+            const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
             let h = 0x811c9dc5;
             for (let i = 0; i < d.length; ++i) h = Math.imul(h ^ d[i], 0x01000193) >>> 0;
-            return h;""" % (WIDTH, HEIGHT))
+            return h;""", canvas)
 
     def lit_pixels(self, left, top, width, height):
         """How many pixels of an area of the page's screen are not black."""

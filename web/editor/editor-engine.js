@@ -36,11 +36,14 @@ export async function loadEngine() {
     },
     openLink: (text) => withText(text, (p) => state(m._kve_open_link(p))),
     move: (item, dx, dy) => state(m._kve_move(item, dx, dy)),
-    // A drag's picture while it goes on, read with picture(); endPreview() the level's own again.
+    // A drag's picture while it goes on, read with picture(); paintLevel() the level's own again.
     previewMove: (item, dx, dy) => m._kve_preview_move(item, dx, dy),
     previewWall: (item, [left, top, width, height]) =>
       m._kve_preview_wall(item, left, top, width, height),
-    endPreview: () => m._kve_preview_end(),
+    paintLevel: () => m._kve_paint_level(),
+    // A solution played into the picture, a tick at each playStep(), false once it has ended.
+    playSolution: (keys) => withText(keys, (p) => m._kve_play_solution(p) === 1),
+    playStep: () => m._kve_play_step() === 1,
     allowedMove: (item, dx, dy) => JSON.parse(m.UTF8ToString(m._kve_allowed_move(item, dx, dy))),
     setWall: (item, [left, top, width, height]) =>
       state(m._kve_set_wall(item, left, top, width, height)),

@@ -190,6 +190,7 @@ function testPlay() {
 // ---- Lösen ----------------------------------------------------------------------------------------
 
 let solving = null;  // the worker searching, while it does
+let playing = null;  // the timer of a solution played on the level, while it plays
 
 const count = (n, one, many) => `${n} ${n === 1 ? one : many}`;
 
@@ -245,20 +246,45 @@ function showSolution(s, keysName) {
     return;
   }
   // The keys win the level as it stands: whoever keeps them keeps the level with them.
-  tell(`Gewonnen nach ${count(s.tick, "Tick", "Ticks")}.`);
+  const won = `Gewonnen nach ${count(s.tick, "Tick", "Ticks")}.`;
   const keys = $("keys");
   if (keys.href) URL.revokeObjectURL(keys.href);
   keys.href = URL.createObjectURL(new Blob([s.keys], {type: "text/plain"}));
   keys.download = keysName;
   keys.textContent = `Tasten der Lösung als ${keysName} speichern`;
   keys.hidden = false;
+  play(s.keys, won);
 }
 
-// A search belongs to the level as it was: an edit, or the player, ends it.
+// The solution on the level, at the game's pace, as the desktop editor shows it.
+function play(keys, won) {
+  if (!engine.playSolution(keys)) {
+    tell(won);
+    return;
+  }
+  tell(won + " Die Lösung läuft (Esc hält sie an).");
+  button("stop-solving").hidden = false;
+  playing = setInterval(() => {
+    const running = engine.playStep();
+    view.showPicture();
+    if (!running) {
+      stopSolving();
+      tell(won);
+    }
+  }, state.tickMs);
+}
+
+// A search or its solution belongs to the level as it was: an edit, or the player, ends it.
 function stopSolving() {
-  if (!solving) return;
-  solving.terminate();
+  if (!solving && !playing) return;
+  if (solving) solving.terminate();
   solving = null;
+  if (playing) {
+    clearInterval(playing);
+    engine.paintLevel();
+    view.showPicture();
+  }
+  playing = null;
   button("stop-solving").hidden = true;
   button("solve").disabled = false;
   tell("");
@@ -288,7 +314,7 @@ function key(e) {
   const ctrl = e.ctrlKey || e.metaKey;
   const k = e.key.toLowerCase();
   const command = ctrl ? {n: "new", o: "open", s: "save", l: "link", y: "redo",
-    z: e.shiftKey ? "redo" : "undo"}[k] : {delete: "delete", f9: "play"}[k];
+    z: e.shiftKey ? "redo" : "undo"}[k] : {delete: "delete", f9: "play", escape: "stop-solving"}[k];
   if (command) {
     e.preventDefault();
     COMMANDS[command]();

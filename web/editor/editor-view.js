@@ -161,7 +161,7 @@ export class LevelView {
   // Back where it started: the level as it is.
   cancel() {
     this.drag = null;
-    this.engine.endPreview();
+    this.engine.paintLevel();
     this.showPicture();
   }
 
