@@ -150,6 +150,10 @@ class EditorCase(PageTestCase):
         self.browser.execute_cdp_cmd("Input.dispatchMouseEvent", {
             "type": "mouseReleased", "button": "left", "clickCount": 1, "buttons": 0, **self.held})
 
+    def ctrl(self, key):
+        """A key with Strg held."""
+        ActionChains(self.browser).key_down(Keys.CONTROL).send_keys(key).key_up(Keys.CONTROL).perform()
+
     def message(self):
         return self.browser.find_element("id", "message").text
 
@@ -204,6 +208,8 @@ class EditorPage(EditorCase):
         self.assertTrue(faults, self.problems())
         self.assertTrue(self.red_around("Punkt 3"))
         self.assertFalse(self.red_around("Punkt 4"))
+        self.command("check")
+        self.assertIn("1 Fehler", self.message())
         # A click on the problem selects its item.
         self.select("Spieler")
         self.click(self.browser.find_element(
@@ -212,6 +218,8 @@ class EditorPage(EditorCase):
         self.drag_item("Punkt 3", -into[0], -into[1])
         self.assertEqual([], [p for p in self.problems() if p[1] == dot])
         self.assertFalse(self.red_around("Punkt 3"))
+        self.command("check")
+        self.assertIn("in Ordnung", self.message())
 
     def test_the_saved_file_is_what_the_desktop_writes_for_the_same_edits(self):
         self.open_page()
@@ -228,9 +236,14 @@ class EditorPage(EditorCase):
         self.drag(l + w, t + h, 30, 5)
         self.click(self.browser.find_element("xpath", "//span[@id='sections']/button[.='Krokodil']"))
         self.command("delete")
+        # The player is in every level: Löschen says so and changes nothing.
+        self.select("Spieler")
+        self.command("delete")
+        self.assertIn("Spieler gehört zu jedem Level", self.message())
+        # The desktop's keys for undo and redo.
+        self.ctrl("z")
         self.command("undo")
-        self.command("undo")
-        self.command("redo")
+        self.ctrl("y")
         expected = desktop("move", "Punkt 3", 20, 10, "move", "Punkt 11", 200, 0,
                            "move", "Spieler", 7, 0, "move", "Spieler", 0, -1,
                            "take", "wall", wall, l, t, w + 30, h + 5,
