@@ -82,19 +82,33 @@ class EditorCase(PageTestCase):
         scale = width / 565
         return canvas, (x + 0.5) * scale - width / 2, (y + 0.5) * scale - height / 2
 
-    def drag(self, x, y, dx, dy):
-        """A mouse drag on the level from the level pixel (x, y) by (dx, dy) level pixels, in two
-        moves of whole screen pixels."""
-        canvas, ox, oy = self.canvas_point(x, y)
-        scale = canvas.size["width"] / 565
-        first = (round(dx * scale) // 2, round(dy * scale) // 2)
-        rest = (round(dx * scale) - first[0], round(dy * scale) - first[1])
-        (ActionChains(self.browser).move_to_element_with_offset(canvas, round(ox), round(oy))
-         .click_and_hold().move_by_offset(*first).move_by_offset(*rest).release().perform())
+    def drag(self, x, y, dx, dy, touch=False, let_go=True):
+        """A mouse (or a finger) pressed on the level pixel (x, y), moved by (dx, dy) level pixels
+        in two moves and lifted (unless not to `let_go`), as the device sends it: at the middle of
+        each level pixel, whatever size the level is shown at."""
+        r = self.js("const r = document.getElementById('level').getBoundingClientRect(); return [r.left, r.top, r.width];")
+        scale = r[2] / 565
 
-    def drag_item(self, name, dx, dy):
+        def at(x, y):
+            return {"x": r[0] + (x + 0.5) * scale, "y": r[1] + (y + 0.5) * scale}
+        steps = (("Start", "Pressed", at(x, y)), ("Move", "Moved", at(x + dx // 2, y + dy // 2)),
+                 ("Move", "Moved", at(x + dx, y + dy)), ("End", "Released", at(x + dx, y + dy)))
+        self.held = steps[-1][2]
+        if not let_go:
+            steps = steps[:-1]
+        for touch_kind, mouse_kind, point in steps:
+            if touch:
+                self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {
+                    "type": "touch" + touch_kind, "touchPoints": [] if touch_kind == "End" else [point]})
+            else:
+                self.browser.execute_cdp_cmd("Input.dispatchMouseEvent", {
+                    "type": "mouse" + mouse_kind, "button": "left", "clickCount": 1,
+                    "buttons": 0 if mouse_kind == "Released" else 1, **point})
+
+    def drag_item(self, name, dx, dy, **how):
+        """A drag of the item from its middle; `how` as drag's."""
         l, t, w, h = self.item(name)["bounds"]
-        self.drag(l + w // 2, t + h // 2, dx, dy)
+        self.drag(l + w // 2, t + h // 2, dx, dy, **how)
 
     def select(self, name):
         l, t, w, h = self.item(name)["bounds"]
@@ -121,32 +135,8 @@ class EditorCase(PageTestCase):
         with open(os.path.join(self.downloads, name), "rb") as f:
             return f.read()
 
-    def device_drag(self, name, dx, dy, touch=False, let_go=True):
-        """A finger or the mouse on the item's middle, moved by (dx, dy) level pixels and lifted
-        (unless not to `let_go`), as the device sends it."""
-        l, t, w, h = self.item(name)["bounds"]
-        r = self.js("const r = document.getElementById('level').getBoundingClientRect(); return [r.left, r.top, r.width];")
-        scale = r[2] / 565
-
-        def at(x, y):
-            return {"x": r[0] + (x + 0.5) * scale, "y": r[1] + (y + 0.5) * scale}
-        x, y = l + w // 2, t + h // 2
-        steps = (("Start", "Pressed", at(x, y)), ("Move", "Moved", at(x + dx // 2, y + dy // 2)),
-                 ("Move", "Moved", at(x + dx, y + dy)), ("End", "Released", at(x + dx, y + dy)))
-        self.held = steps[-1][2]
-        if not let_go:
-            steps = steps[:-1]
-        for touch_kind, mouse_kind, point in steps:
-            if touch:
-                self.browser.execute_cdp_cmd("Input.dispatchTouchEvent", {
-                    "type": "touch" + touch_kind, "touchPoints": [] if touch_kind == "End" else [point]})
-            else:
-                self.browser.execute_cdp_cmd("Input.dispatchMouseEvent", {
-                    "type": "mouse" + mouse_kind, "button": "left", "clickCount": 1,
-                    "buttons": 0 if mouse_kind == "Released" else 1, **point})
-
     def let_go(self):
-        """The mouse of a drag held by device_drag let go where it is."""
+        """The mouse of a drag held (not let go) let go where it is."""
         self.browser.execute_cdp_cmd("Input.dispatchMouseEvent", {
             "type": "mouseReleased", "button": "left", "clickCount": 1, "buttons": 0, **self.held})
 
@@ -255,7 +245,7 @@ class EditorPage(EditorCase):
         l, t, w, h = self.item("Wand 1")["bounds"]
         below = (l + w // 2, t + h + 40)
         self.assertFalse(self.lit(*below))
-        self.device_drag("Wand 1", 0, 40 + h // 2, let_go=False)
+        self.drag_item("Wand 1", 0, 40 + h // 2, let_go=False)
         self.assertTrue(self.lit(*below))
         self.assertFalse(self.lit(l + w // 2, t + h // 2))
         undo = self.browser.find_element("css selector", '[data-command="undo"]')
@@ -377,6 +367,7 @@ class EditorPage(EditorCase):
 # name, window width and height in the page's pixels, pixel ratio, touch screen.
 SIZES = [
     ("desktop 1366 x 768", 1366, 768, 1, False),
+    ("desktop 1920 x 1080", 1920, 1080, 1, False),
     ("window 800 x 600", 800, 600, 1, False),
     ("phone upright", 412, 915, 2.625, True),
     ("phone on its side", 915, 412, 2.625, True),
@@ -405,9 +396,11 @@ class EditorSizes(EditorCase):
                 parts = self.js(PARTS)
                 for i, (a, ra) in enumerate(parts):
                     self.assertTrue(ra[0] >= 0 and ra[2] <= width + 0.5, "%s leaves the width: %s" % (a, ra))
+                    if a == "level":
+                        self.assertLessEqual(ra[3], height + 0.5, "the level leaves the window")
                     for b, rb in parts[i + 1:]:
                         self.assertFalse(overlap(ra, rb), "%s overlaps %s" % (a, b))
-                self.device_drag("Punkt 3", 21, 14, touch)
+                self.drag_item("Punkt 3", 21, 14, touch=touch)
                 self.assertEqual(desktop("move", "Punkt 3", 21, 14), self.saved())
 
 

@@ -4,11 +4,16 @@
 // The level editor's page: the commands of the desktop's editor on the level engine, the level
 // drawn on a canvas, the live check's problems beside it. The level being edited is kept in the
 // browser's storage after each change until it is saved or discarded, so a reload loses nothing.
-import {loadEngine} from "./editor-engine.js";
+import {PICTURE_WIDTH, loadEngine} from "./editor-engine.js";
 import {LevelView} from "./editor-view.js";
 
 const KEPT = "korvalo2.editor.level";  // {name, bytes (one character a byte)}
 const NEW_NAME = "neu.kvl";
+// The page's room around the level, in CSS pixels (editor.css): the padding of <main>, the list of
+// problems at its narrowest with the gap before it, two lines of the footer.
+const MAIN_PADDING = 8;
+const LIST_ROOM = 264;
+const FOOTER_ROOM = 48;
 const CANNOT_LOAD = "Das Spiel kann das Level nicht laden: erst die Zeilen in der Liste richtigstellen.";
 
 const $ = (id) => document.getElementById(id);
@@ -330,8 +335,13 @@ function key(e) {
 
 // ---- Start ------------------------------------------------------------------------------------
 
+// The level in the window's room below the commands and above the lines of the footer, with the
+// list of problems beside it where both fit side by side, else below it.
 function layOut() {
-  view.fit(document.querySelector("main").clientWidth - 16);
+  const main = document.querySelector("main");
+  const width = main.clientWidth - 2 * MAIN_PADDING;
+  const height = innerHeight - main.getBoundingClientRect().top - 2 * MAIN_PADDING - FOOTER_ROOM;
+  view.fit(width - LIST_ROOM >= PICTURE_WIDTH ? width - LIST_ROOM : width, height);
 }
 
 async function start() {

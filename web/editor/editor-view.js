@@ -31,9 +31,11 @@ export class LevelView {
     canvas.addEventListener("pointercancel", () => this.drag && this.cancel());
   }
 
-  // The largest whole zoom at which the level fits the width it has, at least 1.
-  fit(width) {
-    const zoom = Math.max(1, Math.min(4, Math.floor(width / PICTURE_WIDTH)));
+  // The largest whole zoom at which the level fits the room it has, as the desktop editor opens
+  // with; where not even 1x fits, the level is shown smaller, its pixels no longer whole.
+  fit(width, height) {
+    const zoom = Math.max(1, Math.min(4, Math.floor(width / PICTURE_WIDTH), Math.floor(height / PICTURE_HEIGHT)));
+    this.canvas.style.width = Math.floor(Math.min(PICTURE_WIDTH * zoom, width, height * PICTURE_WIDTH / PICTURE_HEIGHT)) + "px";
     if (zoom === this.zoom && this.canvas.width === PICTURE_WIDTH * zoom) return;
     this.zoom = zoom;
     this.canvas.width = PICTURE_WIDTH * zoom;
