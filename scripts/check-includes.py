@@ -35,6 +35,7 @@ MAY_INCLUDE = {
     "levels": CORE | {"paint", "render"},
     "editor": CORE | {"paint", "render", "levels", "start"},
     "web": CORE | {"paint", "levels"},
+    "web_editor": CORE | {"paint", "levels"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.MULTILINE)

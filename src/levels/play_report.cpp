@@ -4,7 +4,8 @@
 #include "levels/play_report.h"
 
 #include <array>
-#include <cstdio>
+
+#include "levels/json_text.h"
 
 namespace korvalo::levels {
 
@@ -12,24 +13,6 @@ namespace {
 
 constexpr std::array<const char*, 5> kEndNames{"running", "won", "game over", "left the window",
                                                "until tick"};
-
-// A JSON string: quotes, backslashes and control characters escaped; UTF-8 passes as it is.
-std::string Quoted(const std::string& text) {
-  std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
 
 std::string Json(const Position& p) {
   return "{\"x\":" + std::to_string(p.x) + ",\"y\":" + std::to_string(p.y) + "}";
@@ -59,7 +42,7 @@ std::string PlayResultJson(const PlayResult& r) {
   using std::to_string;
   std::string out = "{\"won\":";
   out += r.end == PlayEnd::Won ? "true" : "false";
-  out += ",\"ended\":" + Quoted(EndName(r.end)) + ",\"tick\":" + to_string(r.tick);
+  out += ",\"ended\":" + JsonQuoted(EndName(r.end)) + ",\"tick\":" + to_string(r.tick);
   out += ",\"steps\":" + to_string(r.steps) + ",\"lives\":" + to_string(r.lives);
   out += ",\"score\":" + to_string(r.score) + ",\"display_score\":" + to_string(r.displayScore);
   out += ",\"level\":" + to_string(r.level) + ",\"dots_left\":" + to_string(r.dotsLeft);
@@ -68,7 +51,7 @@ std::string PlayResultJson(const PlayResult& r) {
   out += ",\"snake\":" + Json(r.snake) + ",\"keys_played\":" + to_string(r.keysPlayed);
   out += ",\"keys_total\":" + to_string(r.keysTotal) + ",\"messages\":[";
   for (std::size_t i = 0; i < r.messages.size(); ++i) {
-    out += (i ? "," : "") + Quoted(r.messages[i]);
+    out += (i ? "," : "") + JsonQuoted(r.messages[i]);
   }
   return out + "]}";
 }

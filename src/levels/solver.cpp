@@ -14,7 +14,7 @@
 #include "game/figures.h"
 #include "levels/game_snapshot.h"
 #include "levels/place_graph.h"
-#include "levels/replay.h"
+#include "levels/replay_game.h"
 
 namespace korvalo::levels {
 

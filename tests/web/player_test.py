@@ -21,7 +21,7 @@ import unittest
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-from web_page import HEIGHT, WIDTH, PageTestCase
+from web_page import HEIGHT, WIDTH, PageTestCase, overlap
 
 WEB = sys.argv[1] if len(sys.argv) >= 2 else None
 
@@ -55,24 +55,12 @@ PARTS = """
 """
 
 
-def overlap(a, b):
-    return a[0] < b[2] - 0.5 and b[0] < a[2] - 0.5 and a[1] < b[3] - 0.5 and b[1] < a[3] - 0.5
-
-
 class PlayerCase(PageTestCase):
     folder = WEB
 
-    def emulate(self, width, height, ratio, touch):
-        self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
-            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch,
-            "screenWidth": width, "screenHeight": height})
-        self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
-                                     {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
-
     def tearDown(self):
         self.js("localStorage.clear()")
-        self.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
-        self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+        self.end_emulation()
 
     def open(self, query="?T=lev1.kvl"):
         self.browser.get(self.base + "index.html" + query)

@@ -63,6 +63,11 @@ FIRST_PICTURE_PROBE = """
 """
 
 
+def overlap(a, b):
+    """Whether two rectangles (left, top, right, bottom) share more than an edge."""
+    return a[0] < b[2] - 0.5 and b[0] < a[2] - 0.5 and a[1] < b[3] - 0.5 and b[1] < a[3] - 0.5
+
+
 class PageTestCase(unittest.TestCase):
     """The page's folder (the class's `folder`) served and one headless Chromium, for the class."""
     folder = None
@@ -83,6 +88,19 @@ class PageTestCase(unittest.TestCase):
         cls.server.shutdown()
         shutil.rmtree(cls.given, ignore_errors=True)
 
+    def emulate(self, width, height, ratio, touch):
+        """The page in a window of this size in its pixels, at this pixel ratio, with or without a
+        touch screen."""
+        self.browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+            "width": width, "height": height, "deviceScaleFactor": ratio, "mobile": touch,
+            "screenWidth": width, "screenHeight": height})
+        self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
+                                     {"enabled": touch, "maxTouchPoints": 5 if touch else 1})
+
+    def end_emulation(self):
+        self.browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+        self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+
     def choose_file(self, input_id, name, data):
         """Gives a file with this name and these bytes to one of the page's file choosers, as
         the player picks it in the browser's file dialog."""
@@ -91,18 +109,20 @@ class PageTestCase(unittest.TestCase):
             f.write(data)
         self.browser.find_element("id", input_id).send_keys(path)
 
-    def drop_file(self, name, data):
-        """Drops a file with this name and these bytes onto the page's picture."""
-        self.browser.execute_script(DROP_FILE, name, list(data))
+    def drop_file(self, name, data, target="screen"):
+        """Drops a file with this name and these bytes onto the page's picture (the element with
+        the id `target`)."""
+        self.browser.execute_script(DROP_FILE, name, list(data), target)
 
-    def screen_digest(self):
-        """A digest of the picture on the page's screen, to tell two pictures apart."""
+    def screen_digest(self, canvas="screen"):
+        """A digest of the picture on the page's screen (or another canvas), to tell two pictures
+        apart."""
         return self.js("""
-            const d = document.getElementById("screen").getContext("2d")
-                .getImageData(0, 0, %d, %d).data;
+            const c = document.getElementById(arguments[0]);
+            const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
             let h = 0x811c9dc5;
             for (let i = 0; i < d.length; ++i) h = Math.imul(h ^ d[i], 0x01000193) >>> 0;
-            return h;""" % (WIDTH, HEIGHT))
+            return h;""", canvas)
 
     def lit_pixels(self, left, top, width, height):
         """How many pixels of an area of the page's screen are not black."""
@@ -214,7 +234,7 @@ DROP_FILE = """
     const file = new File([new Uint8Array(arguments[1])], arguments[0]);
     const data = new DataTransfer();
     data.items.add(file);
-    const screen = document.getElementById("screen");
+    const screen = document.getElementById(arguments[2]);
     for (const kind of ["dragover", "drop"]) {
       screen.dispatchEvent(new DragEvent(kind, {dataTransfer: data, bubbles: true, cancelable: true}));
     }"""
