@@ -31,7 +31,7 @@ void PixelCanvas::FillRect(const Rect& r, TColor color) {
   const Area area = AreaOf(r) & kWindow;
   Fill(image_, area, ToArgb(color));
   damage_.Mark(area);
-  changed_.Mark(area);
+  Changed(area);
   ++changes_;
 }
 
@@ -40,7 +40,7 @@ void PixelCanvas::DrawFrame(ImageList list, int frame, int x, int y) {
   DrawMasked(image_, x, y, picture, kWindow);
   const Area drawn = Area{x, y, x + picture.width, y + picture.height} & kWindow;
   damage_.Mark(drawn);
-  changed_.Mark(drawn);
+  Changed(drawn);
   ++changes_;
 }
 
@@ -55,14 +55,20 @@ void PixelCanvas::Repaint(const Area& area) {
   if (!inArea_.covered) Fill(image_, clip, kOpaque);
   for (const TControl* c : inArea_.controls) PaintControl(image_, *c, clip);
   damage_.Repaired(clip);
-  changed_.Mark(clip);
+  Changed(clip);
   ++changes_;
+}
+
+void PixelCanvas::Changed(const Area& area) {
+  const bool first = changed_.Empty();
+  changed_.Mark(area);
+  if (first && !changed_.Empty() && OnFirstChange) OnFirstChange(area & kWindow);
 }
 
 void PixelCanvas::Refresh(const TControl& control) {
   if (!control.Visible()) return;
   if (LiesAboveSurface(control)) {
-    changed_.Mark(AreaOf(control.ClientBounds()));
+    Changed(AreaOf(control.ClientBounds()));
     ++changes_;
     return;
   }
@@ -83,8 +89,8 @@ void PixelCanvas::ControlChanged(const TControl& control, const Rect& before) {
   ++changes_;
   const Area was = AreaOf(before), now = AreaOf(control.ClientBounds());
   if (LiesAboveSurface(control)) {
-    changed_.Mark(was);
-    changed_.Mark(now);
+    Changed(was);
+    Changed(now);
     return;
   }
   // A graphic control shows its change at once: where it was and where it is are repainted.
