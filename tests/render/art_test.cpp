@@ -26,11 +26,10 @@ TEST(Art, EveryFrameHasItsSizeAndItsMask) {
     int frame;
     int width, height;
   };
-  for (const Case& c :
-       {Case{ImageList::Figures, 0, 15, 15}, Case{ImageList::Figures, 1, 15, 15},
-        Case{ImageList::Crocodile, 0, 24, 83}, Case{ImageList::Crocodile, 1, 24, 83},
-        Case{ImageList::Snake, 0, 10, 50}, Case{ImageList::Snake, 1, 10, 50},
-        Case{ImageList::Snake, 2, 10, 50}}) {
+  for (const Case& c : {Case{ImageList::Figures, 0, 15, 15}, Case{ImageList::Figures, 1, 15, 15},
+                        Case{ImageList::Crocodile, 0, 24, 83},
+                        Case{ImageList::Crocodile, 1, 24, 83}, Case{ImageList::Snake, 0, 10, 50},
+                        Case{ImageList::Snake, 1, 10, 50}, Case{ImageList::Snake, 2, 10, 50}}) {
     const PixelImage& frame = art.Frame(c.list, c.frame);
     ASSERT_EQ(frame.width, c.width) << static_cast<int>(c.list) << "/" << c.frame;
     ASSERT_EQ(frame.height, c.height) << static_cast<int>(c.list) << "/" << c.frame;
