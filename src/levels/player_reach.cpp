@@ -114,12 +114,14 @@ class Explorer {
 
   bool KilledByTrap(Place p) const {
     const Box box = TrapBox(p);
-    return std::ranges::any_of(traps_, [&](const Rect& trap) { return Touches(box, trap); });
+    return std::any_of(traps_.begin(), traps_.end(),
+                       [&](const Rect& trap) { return Touches(box, trap); });
   }
 
   bool InWall(Place p) const {
     const Box box = WallBox(p, form_.WallInset);
-    return std::ranges::any_of(walls_, [&](const Rect& wall) { return Touches(box, wall); });
+    return std::any_of(walls_.begin(), walls_.end(),
+                       [&](const Rect& wall) { return Touches(box, wall); });
   }
 
   bool OutOfWindow(Place p) const {
