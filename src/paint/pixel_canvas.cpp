@@ -19,6 +19,13 @@ bool LiesAboveSurface(const TControl& control) {
   return IsWindowed(control.Kind()) || control.Parent() != nullptr;
 }
 
+// Whether a visible control may change a pixel of `clip`: every control paints inside its bounds,
+// but a picture shows whole from its corner.
+bool MayShowIn(const TControl& control, const Area& clip) {
+  return control.Visible() && (control.Kind() == ControlKind::Image ||
+                               !(AreaOf(control.ClientBounds()) & clip).Empty());
+}
+
 }  // namespace
 
 PixelCanvas::PixelCanvas(TextPainter* text)
@@ -121,14 +128,16 @@ std::vector<Area> PixelCanvas::ComposeChanges(PixelImage& window) {
 
 void PixelCanvas::PaintWindowed(PixelImage& window, const Area& clip) const {
   if (form_ == nullptr) return;
+  // Most changes are sprites on the playfield, far from all of these: they are passed over
+  // without a look at how they paint.
   for (const TControl* windowed : form_->WindowedControls()) {
-    if (!windowed->Visible()) continue;
+    if (!MayShowIn(*windowed, clip)) continue;
     PaintControl(window, *windowed, clip);
     if (windowed != &form_->Panel1) continue;
     // The strip's own controls are painted on it and clipped by it.
     const Area strip = AreaOf(windowed->ClientBounds()) & clip;
     for (const TControl* c : form_->StripControls()) {
-      if (c->Visible()) PaintControl(window, *c, strip);
+      if (MayShowIn(*c, strip)) PaintControl(window, *c, strip);
     }
   }
 }
