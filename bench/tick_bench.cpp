@@ -133,6 +133,22 @@ void BM_EnemyTick(benchmark::State& state) {
     state.SkipWithError("a mover touched the player: the level is not as planned");
 }
 
+// The enemies' tick and what the screen then takes: the areas it changed, composed with the cover,
+// the strip and the beam bar into the window a screen keeps.
+void BM_EnemyTickComposed(benchmark::State& state) {
+  BusyLevel level;
+  TForm1& form = level.Form();
+  PixelImage window;
+  level.Canvas().ComposeChanges(window);
+  for (auto _ : state) {
+    level.PutMovers();
+    form.Timer2Timer();
+    benchmark::DoNotOptimize(level.Canvas().ComposeChanges(window));
+  }
+  if (form.Lives != 4)
+    state.SkipWithError("a mover touched the player: the level is not as planned");
+}
+
 void BM_WindowRepaint(benchmark::State& state) {
   BusyLevel level;
   for (auto _ : state) level.Canvas().RefreshWindow();
@@ -158,6 +174,10 @@ BENCHMARK(BM_PlayerTickAgainstAWall)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_EnemyTick)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EnemyTickComposed)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
