@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // One tick of the player, one tick of the enemies and one whole-window repaint on a busy level
-// (two enemies, crocodile, snake, pads, both traps, the pickup), painted onto the real surface.
+// (two enemies, crocodile, snake, pads, both traps, the pickup), painted onto the game's canvas
+// with the desktop's letters.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "core/fakes.h"
 #include "game/form1.h"
-#include "render/surface.h"
+#include "paint/pixel_canvas.h"
+#include "render/qt_text_painter.h"
 
 namespace korvalo {
 namespace {
@@ -70,7 +72,7 @@ class BusyLevel {
   }
 
   TForm1& Form() { return form_; }
-  Surface& Canvas() { return surface_; }
+  PixelCanvas& Canvas() { return surface_; }
   // Every box the game showed, empty while all goes well.
   const std::vector<std::string>& Shown() const { return host_.shown; }
 
@@ -93,9 +95,10 @@ class BusyLevel {
   }
 
  private:
-  HeadlessGame<testing::ScriptedHost, Surface> game_;
+  QtTextPainter text_;
+  HeadlessGame<testing::ScriptedHost, PixelCanvas> game_{{}, {}, &text_};
   testing::ScriptedHost& host_ = game_.host;
-  Surface& surface_ = game_.canvas;
+  PixelCanvas& surface_ = game_.canvas;
   TForm1& form_ = game_.form;
 };
 
@@ -130,6 +133,22 @@ void BM_EnemyTick(benchmark::State& state) {
     state.SkipWithError("a mover touched the player: the level is not as planned");
 }
 
+// The enemies' tick and what the screen then takes: the areas it changed, composed with the cover,
+// the strip and the beam bar into the window a screen keeps.
+void BM_EnemyTickComposed(benchmark::State& state) {
+  BusyLevel level;
+  TForm1& form = level.Form();
+  PixelImage window;
+  level.Canvas().ComposeChanges(window);
+  for (auto _ : state) {
+    level.PutMovers();
+    form.Timer2Timer();
+    benchmark::DoNotOptimize(level.Canvas().ComposeChanges(window));
+  }
+  if (form.Lives != 4)
+    state.SkipWithError("a mover touched the player: the level is not as planned");
+}
+
 void BM_WindowRepaint(benchmark::State& state) {
   BusyLevel level;
   for (auto _ : state) level.Canvas().RefreshWindow();
@@ -155,6 +174,10 @@ BENCHMARK(BM_PlayerTickAgainstAWall)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_EnemyTick)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(kRepetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_EnemyTickComposed)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(kRepetitions)
     ->ReportAggregatesOnly(true);

@@ -32,7 +32,7 @@ MAY_INCLUDE = {
     "pad": {"platform", "sdl"},
     "start": set(),
     "app": CORE | {"paint", "render", "pad", "sdl", "start"},
-    "levels": CORE | {"paint", "render"},
+    "levels": CORE | {"paint"},
     "editor": CORE | {"paint", "render", "levels", "start"},
     "web": CORE | {"paint", "levels"},
     "web_editor": CORE | {"paint", "levels"},

@@ -18,7 +18,7 @@ mkdir -p "$work/game" "$work/loop" "$work/render" "$work/kvl"
 printf '#include "dialogs/settings_store.h"\n' >"$work/game/dispatch.cpp"
 printf '#include "game/form1.h"\n#include "loop/figures.h"\n' >"$work/loop/player_step.cpp"
 printf '#include "../../data/art/ufo.xpm"\n#include "platform/rect.h"\n' >"$work/render/sprite.cpp"
-printf '#include "render/surface.h"\n' >"$work/kvl/replay.h"
+printf '#include "render/qt_pixels.h"\n' >"$work/kvl/replay.h"
 
 # The map without the row of pad/, and with led/ allowed game/ as well.
 sed -e '/^| `pad\/` |/d' -e '/^| `led\/` |/s/| `platform\/` |$/| `platform\/`, `game\/` |/' \

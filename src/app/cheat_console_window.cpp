@@ -5,21 +5,22 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QShowEvent>
 
+#include "app/dialog_picture.h"
 #include "app/window_place.h"
 #include "dialogs/cheat_console.h"
 #include "game/dispatch.h"
-#include "render/control_painter.h"
 #include "render/fonts.h"
-#include "render/surface.h"
+#include "render/qt_pixels.h"
 
 namespace korvalo {
 
-CheatConsoleWindow::CheatConsoleWindow(TForm2& console, Host& host, QWidget* parent)
+CheatConsoleWindow::CheatConsoleWindow(const PixelCanvas& canvas, TForm2& console, Host& host,
+                                       QWidget* parent)
     : QDialog(parent),
+      canvas_(canvas),
       console_(console),
       host_(host),
       edit_(new QLineEdit(this)),
@@ -59,11 +60,7 @@ CheatConsoleWindow::CheatConsoleWindow(TForm2& console, Host& host, QWidget* par
 }
 
 void CheatConsoleWindow::paintEvent(QPaintEvent* /*event*/) {
-  QPainter p(this);
-  p.fillRect(rect(), Qt::black);
-  for (const TLabel* label : {&console_.Label1, &console_.Label2, &console_.Label3}) {
-    if (label->Visible()) PaintLabel(p, *label, ToQRect(label->Bounds()));
-  }
+  PaintDialogControls(*this, canvas_, {&console_.Label1, &console_.Label2, &console_.Label3});
 }
 
 void CheatConsoleWindow::showEvent(QShowEvent* event) {

@@ -11,6 +11,7 @@ class QPushButton;
 namespace korvalo {
 
 class Host;
+class PixelCanvas;
 class TForm2;
 
 // The console's window: black, "Cheat" in the title, the three blinking labels painted from the
@@ -19,7 +20,7 @@ class TForm2;
 // game. It opens in the middle of the game's screen.
 class CheatConsoleWindow : public QDialog {
  public:
-  CheatConsoleWindow(TForm2& console, Host& host, QWidget* parent);
+  CheatConsoleWindow(const PixelCanvas& canvas, TForm2& console, Host& host, QWidget* parent);
 
   QLineEdit* Edit() const { return edit_; }
   QPushButton* Confirm() const { return confirm_; }
@@ -32,6 +33,7 @@ class CheatConsoleWindow : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  const PixelCanvas& canvas_;
   TForm2& console_;
   Host& host_;
   QLineEdit* edit_;

@@ -3,13 +3,10 @@
 
 #include "app/final_result_window.h"
 
-#include <QPainter>
-
+#include "app/dialog_picture.h"
 #include "app/window_place.h"
 #include "dialogs/final_result.h"
 #include "game/dispatch.h"
-#include "render/control_painter.h"
-#include "render/surface.h"
 
 namespace korvalo {
 
@@ -23,8 +20,10 @@ class LedRepaint : public ControlObserver {
   QWidget& window_;
 };
 
-FinalResultWindow::FinalResultWindow(TForm3& dialog, Host& host, const QWidget* gameWindow)
+FinalResultWindow::FinalResultWindow(const PixelCanvas& canvas, TForm3& dialog, Host& host,
+                                     const QWidget* gameWindow)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      canvas_(canvas),
       dialog_(dialog),
       host_(host),
       gameWindow_(gameWindow),
@@ -40,17 +39,8 @@ FinalResultWindow::~FinalResultWindow() {
 }
 
 void FinalResultWindow::paintEvent(QPaintEvent* /*event*/) {
-  QPainter p(this);
-  p.fillRect(rect(), Qt::black);
   // The labels and digits in their stored places.
-  for (const TControl* c : dialog_.Controls()) {
-    const QRect at = ToQRect(c->Bounds());
-    if (c->Kind() == ControlKind::Led) {
-      PaintLed(p, static_cast<const TLED&>(*c), at);
-    } else if (c->Kind() == ControlKind::Label) {
-      PaintLabel(p, static_cast<const TLabel&>(*c), at);
-    }
-  }
+  PaintDialogControls(*this, canvas_, dialog_.Controls());
 }
 
 void FinalResultWindow::showEvent(QShowEvent* event) {

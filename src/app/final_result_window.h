@@ -9,6 +9,7 @@
 namespace korvalo {
 
 class Host;
+class PixelCanvas;
 class TForm3;
 class LedRepaint;
 
@@ -16,7 +17,8 @@ class LedRepaint;
 // that shows the game (it has no owner: the game window only tells it where to open).
 class FinalResultWindow : public QWidget {
  public:
-  FinalResultWindow(TForm3& dialog, Host& host, const QWidget* gameWindow);
+  FinalResultWindow(const PixelCanvas& canvas, TForm3& dialog, Host& host,
+                    const QWidget* gameWindow);
   ~FinalResultWindow() override;
 
  protected:
@@ -24,6 +26,7 @@ class FinalResultWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  const PixelCanvas& canvas_;
   TForm3& dialog_;
   Host& host_;
   const QWidget* gameWindow_;

@@ -17,24 +17,24 @@ GameApp::GameApp(std::vector<std::string> args, std::unique_ptr<SettingsStore> s
                  std::unique_ptr<SettingsStore> viewStore)
     : timers_([this](const std::function<void()>& handler) { Dispatch(host_, handler); }),
       store_(std::move(store)),
-      windows_({timers_, host_, surface_, random_, *store_, std::move(args), DataDirectory(),
+      windows_({timers_, host_, canvas_, random_, *store_, std::move(args), DataDirectory(),
                 CheatAccessCode(), *this}),
-      window_(windows_.form1, surface_, host_, std::move(viewStore)) {
-  surface_.Attach(windows_.form1);
+      window_(windows_.form1, canvas_, host_, std::move(viewStore)) {
+  canvas_.Attach(windows_.form1);
   host_.SetMainWindow(&window_, window_.View());
   windows_.FormCreate();
-  surface_.RefreshWindow();
+  canvas_.RefreshWindow();
 }
 
 CheatConsoleWindow& GameApp::Form2Window() {
   if (!form2Window_)
-    form2Window_ = std::make_unique<CheatConsoleWindow>(windows_.form2, host_, &window_);
+    form2Window_ = std::make_unique<CheatConsoleWindow>(canvas_, windows_.form2, host_, &window_);
   return *form2Window_;
 }
 
 FinalResultWindow& GameApp::Form3Window() {
   if (!form3Window_)
-    form3Window_ = std::make_unique<FinalResultWindow>(windows_.form3, host_, &window_);
+    form3Window_ = std::make_unique<FinalResultWindow>(canvas_, windows_.form3, host_, &window_);
   return *form3Window_;
 }
 

@@ -15,12 +15,13 @@
 #include "app/qt_settings_store.h"
 #include "app/qt_timer_service.h"
 #include "dialogs/game_windows.h"
+#include "paint/pixel_canvas.h"
 #include "platform/random_source.h"
-#include "render/surface.h"
+#include "render/qt_text_painter.h"
 
 namespace korvalo {
 
-// The whole program as one object: the timers, host, surface and store that the main window is
+// The whole program as one object: the timers, host, canvas and store that the main window is
 // built on, in the order they are needed. A QApplication must exist first.
 class GameApp : private WindowFaces {
  public:
@@ -30,7 +31,7 @@ class GameApp : private WindowFaces {
 
   TForm1& Form() { return windows_.form1; }
   MainWindow& Window() { return window_; }
-  Surface& GetSurface() { return surface_; }
+  PixelCanvas& Canvas() { return canvas_; }
   QtHost& GetHost() { return host_; }
   QtTimerService& Timers() { return timers_; }
   TForm2& Form2() { return windows_.form2; }
@@ -48,7 +49,8 @@ class GameApp : private WindowFaces {
  private:
   QtHost host_;
   QtTimerService timers_;
-  Surface surface_;
+  QtTextPainter text_;
+  PixelCanvas canvas_{&text_};
   RandomSource random_;
   std::unique_ptr<SettingsStore> store_;
   GameWindows windows_;

@@ -15,12 +15,13 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "app/startup_clock.h"
 #include "game/form1.h"
+#include "paint/pixel_canvas.h"
 #include "render/blit.h"
-#include "render/surface.h"
-#include "render/window_composer.h"
+#include "render/qt_pixels.h"
 
 namespace korvalo {
 
@@ -58,27 +59,7 @@ QRect ScaledOutward(const QRect& r, qreal factor) {
   return QRectF(QPointF(r.topLeft()) * factor, QSizeF(r.size()) * factor).toAlignedRect();
 }
 
-// Adds `area` to a list of rectangles, merged with any that it overlaps or touches so much that
-// their bounding rectangle is no larger than the two together: a sprite's old and new place, a
-// wall mended under it. Every pixel of the list stays in it; the region built from it then takes
-// a few rectangles instead of dozens, which is where the toolkit's time went.
-void AddMerged(std::vector<QRect>& rects, QRect area) {
-  const auto size = [](const QRect& r) { return static_cast<long long>(r.width()) * r.height(); };
-  for (std::size_t i = 0; i < rects.size();) {
-    const QRect both = rects[i] | area;
-    if (size(both) <= size(rects[i]) + size(area)) {
-      area = both;
-      rects[i] = rects.back();
-      rects.pop_back();
-      i = 0;  // the larger area may now take in one passed before
-    } else {
-      ++i;
-    }
-  }
-  rects.push_back(area);
-}
-
-// The image the painter draws into, when it is one that takes the surface's pixels as they are
+// The image the painter draws into, when it is one that takes the window's pixels as they are
 // and the painter maps the picture onto it by a whole number of pixels; `corner` is then where the
 // painter's origin lies in it. Else none: a grab into a pixmap, a screen of 16-bit colour.
 QImage* StraightTarget(QPainter& p, QPoint& corner) {
@@ -95,19 +76,22 @@ QImage* StraightTarget(QPainter& p, QPoint& corner) {
 
 }  // namespace
 
-GameView::GameView(const TForm1& form, Surface& surface, QWidget* parent)
-    : QWidget(parent), form_(form), surface_(surface) {
+GameView::GameView(PixelCanvas& canvas, QWidget* parent) : QWidget(parent), canvas_(canvas) {
   FitSize();
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
-  surface_.OnDirty = [this](const QRect& area) { NoteChanged(area); };
+  canvas_.OnFirstChange = [this](const Area& area) { NoteFirstChange(ToQRect(area)); };
+}
+
+GameView::~GameView() {
+  canvas_.OnFirstChange = nullptr;
 }
 
 // A tick changes the window in a dozen small areas. Each `update()` costs the toolkit more than
-// painting the area, so the first change of a batch asks for the repaint and the rest are merged
-// here, to be handed over in one region when the window's repaint request comes round (or, where
-// the toolkit repaints without one, at the next paint).
-void GameView::NoteChanged(const QRect& gameArea) {
+// painting the area, so the first change of a batch asks for the repaint and the canvas keeps the
+// rest, merged, to be handed over in one region when the window's repaint request comes round (or,
+// where the toolkit repaints without one, at the next paint).
+void GameView::NoteFirstChange(const QRect& gameArea) {
   // A hidden view is painted whole when it shows again.
   if (!isVisible() || !updatesEnabled()) return;
   if (watchedWindow_ != window()) {
@@ -115,18 +99,19 @@ void GameView::NoteChanged(const QRect& gameArea) {
     watchedWindow_ = window();
     watchedWindow_->installEventFilter(this);
   }
-  if (changed_.empty()) update(ViewAreaOf(gameArea));
-  AddMerged(changed_, gameArea);
+  update(ViewAreaOf(gameArea));
 }
 
-void GameView::HandOverChanges() {
-  if (changed_.empty()) return;
+void GameView::HandOverChanges(const QRegion& beingPainted) {
+  const std::vector<Area> changed = canvas_.ComposeChanges(frame_);
+  if (changed.empty()) return;
   // One game pixel on one screen pixel, at the view's corner: the areas as they are.
   const bool asTheyAre = ViewAreaOf(kGameRect) == kGameRect;
   QRegion onView;
-  for (const QRect& area : changed_) onView += asTheyAre ? area : ViewAreaOf(area);
-  changed_.clear();
-  update(onView);
+  for (const Area& area : changed) onView += asTheyAre ? ToQRect(area) : ViewAreaOf(ToQRect(area));
+  // What the paint at hand covers shows the composed changes already.
+  onView -= beingPainted;
+  if (!onView.isEmpty()) update(onView);
 }
 
 bool GameView::eventFilter(QObject* watched, QEvent* event) {
@@ -195,8 +180,9 @@ QRect GameView::ViewAreaOf(const QRect& gameArea) const {
 void GameView::paintEvent(QPaintEvent* event) {
   // Changes that came while the toolkit held back a repaint (a window not yet exposed keeps its
   // dirty areas and paints them when it is): this paint did not come through the window's
-  // repaint request, so they are handed over now, for the next one.
-  HandOverChanges();
+  // repaint request, so they are composed now, and what this paint does not cover is handed over
+  // for the next one.
+  HandOverChanges(event->region());
   QPainter p(this);
   // The device actually painted: the screen's backing store, or an image when grabbed.
   const qreal ratio = p.paintEngine()->paintDevice()->devicePixelRatioF();
@@ -223,11 +209,14 @@ void GameView::paintEvent(QPaintEvent* event) {
     for (const QRect& r : around) p.fillRect(r, Qt::black);
   }
   p.translate(origin);
+  const QImage frame = ImageOver(std::as_const(frame_));
   QPoint corner;
   if (QImage* screen = StraightTarget(p, corner)) {
-    PaintStraight(p, *screen, corner, block);
+    // Each area's rows copied as they are, with no painter state, clipping or image conversion.
+    for (const QRect& onPicture : onPicture_)
+      CopyEnlarged(frame, block, corner, *screen, onPicture.translated(corner));
   } else {
-    PaintThroughPainter(p, block);
+    PaintThroughPainter(p, frame, block);
   }
 
   // Moved to a screen of another density: take the size that fits it.
@@ -256,52 +245,14 @@ void GameView::paintEvent(QPaintEvent* event) {
   }
 }
 
-void GameView::PaintThroughPainter(QPainter& p, int block) {
-  if (block == 1) {
-    // One screen pixel per game pixel: composed straight onto the screen, with no second copy of
-    // the window in memory.
-    for (const QRect& area : gameAreas_) ComposeWindow(p, form_, surface_, area);
-    return;
-  }
-  if (frame_.isNull()) frame_ = QImage(kGameRect.size(), QImage::Format_RGB32);
-  {
-    QPainter framePainter(&frame_);
-    for (const QRect& area : gameAreas_) ComposeWindow(framePainter, form_, surface_, area);
-  }
-  for (const QRect& area : gameAreas_) Present(p, area, block);
-}
-
-// Most areas show nothing but the surface (the sprites move on it): their rows are copied, each
-// pixel as it is, with no painter state, clipping or image conversion per area. The strip, the
-// cover and the beam bar lie above the surface and are composed as ever.
-void GameView::PaintStraight(QPainter& p, QImage& screen, QPoint corner, int block) {
-  if (block == 1) {
-    for (std::size_t i = 0; i < gameAreas_.size(); ++i) {
-      const QRect& area = gameAreas_[i];
-      if (ShowsSurfaceOnly(form_, area)) {
-        CopyEnlarged(surface_.Image(), 1, corner, screen, area.translated(corner));
-      } else {
-        ComposeWindow(p, form_, surface_, area);
-      }
+void GameView::PaintThroughPainter(QPainter& p, const QImage& frame, int block) {
+  for (const QRect& area : gameAreas_) {
+    if (block == 1) {
+      p.drawImage(area.topLeft(), frame, area);
+    } else {
+      p.drawImage(area.topLeft() * block, Enlarged(frame, area, block));
     }
-    return;
   }
-  if (frame_.isNull()) frame_ = QImage(kGameRect.size(), QImage::Format_RGB32);
-  std::optional<QPainter> framePainter;
-  for (std::size_t i = 0; i < gameAreas_.size(); ++i) {
-    const QRect& area = gameAreas_[i];
-    const bool surfaceOnly = ShowsSurfaceOnly(form_, area);
-    if (!surfaceOnly) {
-      if (!framePainter) framePainter.emplace(&frame_);
-      ComposeWindow(*framePainter, form_, surface_, area);
-    }
-    CopyEnlarged(surfaceOnly ? surface_.Image() : frame_, block, corner, screen,
-                 onPicture_[i].translated(corner));
-  }
-}
-
-void GameView::Present(QPainter& p, const QRect& gameArea, int block) {
-  p.drawImage(gameArea.topLeft() * block, Enlarged(frame_, gameArea, block));
 }
 
 void ChooseFrameTransport(const StartView& view) {

@@ -12,14 +12,16 @@
 #include <string_view>
 #include <vector>
 
+#include "paint/pixels.h"
+
 namespace korvalo {
 
-class TForm1;
-class Surface;
+class PixelCanvas;
 
-// The main window's client area: presents the surface with the windowed controls above it.
-// Changes collect as dirty rectangles, merged into one region that is handed to the toolkit once
-// per event batch, just before the window repaints, and reach the screen together.
+// The main window's client area: presents the window the canvas composes, the windowed controls
+// above the surface. The first change of a batch asks for a repaint; just before the window
+// repaints, the canvas composes what changed since and hands over its areas in one region, so the
+// toolkit copies only those to the screen, together.
 //
 // On a large screen the whole picture is enlarged by a whole number, every game pixel becoming a
 // square block of screen pixels, so the pixel art stays sharp and the game keeps its own 565 x 434
@@ -30,7 +32,8 @@ class Surface;
 // largest whole-number enlargement that fits, centred on black.
 class GameView : public QWidget {
  public:
-  GameView(const TForm1& form, Surface& surface, QWidget* parent = nullptr);
+  explicit GameView(PixelCanvas& canvas, QWidget* parent = nullptr);
+  ~GameView() override;
 
   // The player's enlargement, 1 for none. The view takes the size it needs at once.
   void SetScale(int scale);
@@ -55,30 +58,23 @@ class GameView : public QWidget {
   QSize DeviceSize(qreal devicePixelRatio) const;
   // The fixed size that holds the enlarged picture on the view's screen.
   void FitSize();
-  // Puts one area of the composed frame on the screen enlarged.
-  void Present(QPainter& p, const QRect& gameArea, int block);
   // The part of the window, in the view's coordinates, that shows this area of the game.
   QRect ViewAreaOf(const QRect& gameArea) const;
-  // An area of the game that changed: kept until the window repaints.
-  void NoteChanged(const QRect& gameArea);
-  // The changes kept since the last repaint, handed to the toolkit in one region.
-  void HandOverChanges();
-  // Paints the areas through the painter: for devices whose pixels are not the surface's own.
-  void PaintThroughPainter(QPainter& p, int block);
-  // Writes the areas straight into the screen's image, whose pixel at `corner` shows the picture's
-  // top-left corner; only what lies above the surface is composed by a painter.
-  void PaintStraight(QPainter& p, QImage& screen, QPoint corner, int block);
+  // The first change of a batch: asks for the window's repaint request.
+  void NoteFirstChange(const QRect& gameArea);
+  // Composes what changed since the last time and hands its areas to the toolkit in one region,
+  // but for what the paint at hand covers.
+  void HandOverChanges(const QRegion& beingPainted = QRegion());
+  // Paints the areas through the painter: for devices whose pixels are not the window's own.
+  void PaintThroughPainter(QPainter& p, const QImage& frame, int block);
 
-  const TForm1& form_;
-  Surface& surface_;
+  PixelCanvas& canvas_;
   int scale_ = 1;
   bool filling_ = false;
   qreal fittedPixelRatio_ = 1;
-  // The window at its own size, composed before it is enlarged; made with the first enlarged paint.
-  QImage frame_;
+  // The window as the canvas composed it, kept up to date by its changes.
+  PixelImage frame_;
   bool firstFramePainted_ = false;
-  // Areas of the game changed since they were last handed to the toolkit, merged.
-  std::vector<QRect> changed_;
   // The window whose repaint requests come just before it repaints; watched for them.
   QPointer<QWidget> watchedWindow_;
   // Of the paint at hand: its parts of the picture in device pixels from the picture's corner,

@@ -16,7 +16,7 @@
 #include "game/dispatch.h"
 #include "platform/color.h"
 #include "render/fonts.h"
-#include "render/surface.h"
+#include "render/qt_pixels.h"
 
 namespace korvalo {
 

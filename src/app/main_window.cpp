@@ -37,13 +37,13 @@ QString SizeCaption(int scale) {
 
 }  // namespace
 
-MainWindow::MainWindow(TForm1& form, Surface& surface, Host& host,
+MainWindow::MainWindow(TForm1& form, PixelCanvas& canvas, Host& host,
                        std::unique_ptr<SettingsStore> viewStore)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       form_(form),
       host_(host),
-      view_(new GameView(form, surface, this)),
+      view_(new GameView(canvas, this)),
       viewSettings_(std::move(viewStore)) {
   setWindowTitle(QStringLiteral("Korvalo 2"));
   setCentralWidget(view_);

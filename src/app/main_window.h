@@ -19,7 +19,7 @@ namespace korvalo {
 
 class GameView;
 class Host;
-class Surface;
+class PixelCanvas;
 class TForm1;
 class TMenuItem;
 
@@ -29,7 +29,7 @@ class TMenuItem;
 // screen, which the window keeps in `viewStore` between runs (none: not kept).
 class MainWindow : public QMainWindow {
  public:
-  MainWindow(TForm1& form, Surface& surface, Host& host,
+  MainWindow(TForm1& form, PixelCanvas& canvas, Host& host,
              std::unique_ptr<SettingsStore> viewStore = nullptr);
 
   GameView* View() const { return view_; }

@@ -8,11 +8,12 @@
 #include "levels/level_render.h"
 #include "levels/load_stops.h"
 #include "platform/str_to_int.h"
+#include "render/qt_pixels.h"
 
 namespace korvalo::editor {
 
 LevelStage::LevelStage() {
-  surface_.Attach(headless_.form);
+  canvas_.Attach(headless_.form);
   headless_.form.Panel2.SetVisible(false);  // the playfield uncovered, as a load leaves it
 }
 
@@ -20,7 +21,7 @@ void LevelStage::Show(const std::vector<std::string>& lines) {
   Check(lines);
   // Laid out as far as the loader gets, each line it stops on read as 0, and painted.
   levels::FindLoadStops(headless_.form, lines);
-  picture_ = levels::PaintLaidOutLevel(headless_.form, surface_);
+  picture_ = ImageOver(levels::PaintLaidOutLevel(headless_.form, canvas_)).copy();
 }
 
 namespace {

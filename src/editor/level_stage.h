@@ -11,7 +11,8 @@
 #include "dialogs/headless_form.h"
 #include "levels/level_document.h"
 #include "levels/player_reach.h"
-#include "render/surface.h"
+#include "paint/pixel_canvas.h"
+#include "render/qt_text_painter.h"
 
 namespace korvalo::editor {
 
@@ -44,8 +45,9 @@ class LevelStage {
  private:
   void Check(const std::vector<std::string>& lines);
 
-  Surface surface_;
-  HeadlessForm headless_{surface_};
+  QtTextPainter text_;
+  PixelCanvas canvas_{&text_};
+  HeadlessForm headless_{canvas_};
   QImage picture_;
   std::vector<Problem> problems_;
   bool loads_ = false;

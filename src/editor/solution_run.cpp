@@ -8,13 +8,12 @@
 #include <atomic>
 #include <vector>
 
-#include "render/window_composer.h"
+#include "levels/level_render.h"
+#include "render/qt_pixels.h"
 
 namespace korvalo::editor {
 
 namespace {
-
-constexpr int kShownHeight = 360;  // the playfield and its bottom border
 
 // Each try another order of the dots, as kvl solve tries them.
 constexpr int kTries = 20;
@@ -65,7 +64,7 @@ std::optional<levels::Solution> SolveWithProgress(QWidget* parent, const std::st
 }
 
 SolutionPlayer::SolutionPlayer(const std::string& level, levels::KeyScript script)
-    : game_(level, &surface_), script_(std::move(script)) {
+    : game_(level, &canvas_), script_(std::move(script)) {
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(static_cast<int>(levels::kTickMs));
   QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
@@ -87,8 +86,8 @@ void SolutionPlayer::Tick() {
   }
   game_.Step(keys);
   if (onFrame) {
-    onFrame(
-        ComposeWindowImage(game_.Form(), surface_).copy(0, 0, TForm1::kClientWidth, kShownHeight));
+    // The copy is the receiver's: the game paints on into its own pixels.
+    onFrame(ImageOver(levels::ShownPlayfield(canvas_)).copy());
   }
   const levels::PlayEnd end = game_.End();
   if (end != levels::PlayEnd::Running || tick > script_.LastTick() + levels::kTicksAfterLastKey) {

@@ -12,7 +12,8 @@
 
 #include "levels/replay.h"
 #include "levels/solver.h"
-#include "render/surface.h"
+#include "paint/pixel_canvas.h"
+#include "render/qt_text_painter.h"
 
 class QWidget;
 
@@ -40,7 +41,8 @@ class SolutionPlayer {
  private:
   void Tick();
 
-  Surface surface_;
+  QtTextPainter text_;
+  PixelCanvas canvas_{&text_};
   levels::ReplayGame game_;
   levels::KeyScript script_;
   std::size_t next_ = 0;

@@ -8,15 +8,13 @@
 
 #include "dialogs/headless_form.h"
 #include "game/figures.h"
+#include "paint/pixel_canvas.h"
 #include "platform/str_to_int.h"
-#include "render/surface.h"
-#include "render/window_composer.h"
 
 namespace korvalo::levels {
 
 namespace {
 
-constexpr int kShownHeight = 360;  // the playfield and the bottom border, not the strip
 constexpr TColor kCrocPath = 0x00C000;
 constexpr TColor kSnakePath = 0x0080FF;
 constexpr TColor kBlockEdge = 0xFF8080;
@@ -77,11 +75,11 @@ void DrawMoversAtTheirStarts(const TForm1& form, Canvas& canvas) {
 
 }  // namespace
 
-RenderedLevel RenderLevel(const std::string& path) {
-  Surface surface;
-  HeadlessForm headless(surface);
+RenderedLevel RenderLevel(const std::string& path, TextPainter* text) {
+  PixelCanvas canvas(text);
+  HeadlessForm headless(canvas);
   TForm1& form = headless.form;
-  surface.Attach(form);
+  canvas.Attach(form);
   try {
     form.LoadLevel(path);
     if (!headless.host.messages.empty()) return {{}, "the file cannot be read"};
@@ -90,17 +88,27 @@ RenderedLevel RenderLevel(const std::string& path) {
     return {{}, std::string("the loader stops: ") + e.what()};
   }
 
-  return {PaintLaidOutLevel(form, surface), {}};
+  return {PaintLaidOutLevel(form, canvas), {}};
 }
 
-QImage PaintLaidOutLevel(TForm1& form, Surface& surface) {
+PixelImage PaintLaidOutLevel(TForm1& form, PixelCanvas& canvas) {
   // The traps are black on black in the game until they flash; here they are shown red.
   form.tf.SetBrushColor(clRed);
   form.tf2.SetBrushColor(clRed);
-  surface.RefreshWindow();
-  DrawMarks(form, surface);
-  DrawMoversAtTheirStarts(form, surface);
-  return ComposeWindowImage(form, surface).copy(0, 0, TForm1::kClientWidth, kShownHeight);
+  canvas.RefreshWindow();
+  DrawMarks(form, canvas);
+  DrawMoversAtTheirStarts(form, canvas);
+  return ShownPlayfield(canvas);
+}
+
+PixelImage ShownPlayfield(const PixelCanvas& canvas) {
+  PixelImage window;
+  canvas.Compose(window);
+  // Rows lie one after the other: the top ones are the start of the pixels.
+  window.height = std::min(window.height, kShownHeight);
+  window.pixels.resize(static_cast<std::size_t>(window.width) *
+                       static_cast<std::size_t>(window.height));
+  return window;
 }
 
 }  // namespace korvalo::levels

@@ -3,18 +3,17 @@
 
 #include "levels/replay.h"
 
-#include "render/surface.h"
-#include "render/window_composer.h"
+#include "paint/pixel_canvas.h"
 
 namespace korvalo::levels {
 
 PlayedGame Play(const std::string& level, const KeyScript& script, const PlayOptions& options) {
-  std::optional<Surface> surface;
-  if (options.paint || options.image) surface.emplace();
-  ReplayGame game(level, surface ? &*surface : nullptr, script.phases);
+  std::optional<PixelCanvas> canvas;
+  if (options.paint || options.image) canvas.emplace(options.text);
+  ReplayGame game(level, canvas ? &*canvas : nullptr, script.phases);
 
   PlayedGame result{PlayScript(game, script, options.untilTick), {}};
-  if (options.image) result.image = ComposeWindowImage(game.Form(), *surface);
+  if (options.image) canvas->Compose(result.image);
   return result;
 }
 

@@ -3,11 +3,15 @@
 
 #pragma once
 
-#include <QImage>
 #include <optional>
 #include <string>
 
 #include "levels/replay_game.h"
+#include "paint/pixels.h"
+
+namespace korvalo {
+class TextPainter;
+}  // namespace korvalo
 
 namespace korvalo::levels {
 
@@ -15,11 +19,12 @@ struct PlayOptions {
   std::optional<std::int32_t> untilTick;  // the last tick that runs; default: last key + 600
   bool paint = true;                      // paint on the real surface
   bool image = false;                     // keep the screen of the end
+  TextPainter* text = nullptr;            // the labels' letters on it; left out without one
 };
 
 // A replay's end and, when asked for, the window as the player saw it there.
 struct PlayedGame : PlayResult {
-  QImage image;
+  PixelImage image;
 };
 
 // Plays `script` on `level` from the start until the level is won, the game is over, the player

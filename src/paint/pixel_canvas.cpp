@@ -19,6 +19,13 @@ bool LiesAboveSurface(const TControl& control) {
   return IsWindowed(control.Kind()) || control.Parent() != nullptr;
 }
 
+// Whether a visible control may change a pixel of `clip`: every control paints inside its bounds,
+// but a picture shows whole from its corner.
+bool MayShowIn(const TControl& control, const Area& clip) {
+  return control.Visible() && (control.Kind() == ControlKind::Image ||
+                               !(AreaOf(control.ClientBounds()) & clip).Empty());
+}
+
 }  // namespace
 
 PixelCanvas::PixelCanvas(TextPainter* text)
@@ -31,7 +38,7 @@ void PixelCanvas::FillRect(const Rect& r, TColor color) {
   const Area area = AreaOf(r) & kWindow;
   Fill(image_, area, ToArgb(color));
   damage_.Mark(area);
-  changed_.Mark(area);
+  Changed(area);
   ++changes_;
 }
 
@@ -40,7 +47,7 @@ void PixelCanvas::DrawFrame(ImageList list, int frame, int x, int y) {
   DrawMasked(image_, x, y, picture, kWindow);
   const Area drawn = Area{x, y, x + picture.width, y + picture.height} & kWindow;
   damage_.Mark(drawn);
-  changed_.Mark(drawn);
+  Changed(drawn);
   ++changes_;
 }
 
@@ -55,14 +62,20 @@ void PixelCanvas::Repaint(const Area& area) {
   if (!inArea_.covered) Fill(image_, clip, kOpaque);
   for (const TControl* c : inArea_.controls) PaintControl(image_, *c, clip);
   damage_.Repaired(clip);
-  changed_.Mark(clip);
+  Changed(clip);
   ++changes_;
+}
+
+void PixelCanvas::Changed(const Area& area) {
+  const bool first = changed_.Empty();
+  changed_.Mark(area);
+  if (first && !changed_.Empty() && OnFirstChange) OnFirstChange(area & kWindow);
 }
 
 void PixelCanvas::Refresh(const TControl& control) {
   if (!control.Visible()) return;
   if (LiesAboveSurface(control)) {
-    changed_.Mark(AreaOf(control.ClientBounds()));
+    Changed(AreaOf(control.ClientBounds()));
     ++changes_;
     return;
   }
@@ -83,8 +96,8 @@ void PixelCanvas::ControlChanged(const TControl& control, const Rect& before) {
   ++changes_;
   const Area was = AreaOf(before), now = AreaOf(control.ClientBounds());
   if (LiesAboveSurface(control)) {
-    changed_.Mark(was);
-    changed_.Mark(now);
+    Changed(was);
+    Changed(now);
     return;
   }
   // A graphic control shows its change at once: where it was and where it is are repainted.
@@ -115,14 +128,16 @@ std::vector<Area> PixelCanvas::ComposeChanges(PixelImage& window) {
 
 void PixelCanvas::PaintWindowed(PixelImage& window, const Area& clip) const {
   if (form_ == nullptr) return;
+  // Most changes are sprites on the playfield, far from all of these: they are passed over
+  // without a look at how they paint.
   for (const TControl* windowed : form_->WindowedControls()) {
-    if (!windowed->Visible()) continue;
+    if (!MayShowIn(*windowed, clip)) continue;
     PaintControl(window, *windowed, clip);
     if (windowed != &form_->Panel1) continue;
     // The strip's own controls are painted on it and clipped by it.
     const Area strip = AreaOf(windowed->ClientBounds()) & clip;
     for (const TControl* c : form_->StripControls()) {
-      if (c->Visible()) PaintControl(window, *c, strip);
+      if (MayShowIn(*c, strip)) PaintControl(window, *c, strip);
     }
   }
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ class PixelCanvas : public FormCanvas {
 
   const PixelImage& Image() const { return image_; }
   const Art& Pictures() const { return art_; }
+  // What sprites and fills have drawn over since it was last repainted from the controls.
+  const DamageGrid& Damage() const { return damage_; }
 
   // The window as the player sees it: the surface, the windowed controls above it.
   void Compose(PixelImage& window) const;
@@ -57,6 +60,9 @@ class PixelCanvas : public FormCanvas {
   // Goes up with every change of the surface or of a windowed control, so a screen can tell
   // whether it has anything new to show.
   unsigned long Changes() const { return changes_; }
+  // Told of the first change since the window was last composed, with its area, so that a screen
+  // asks to be painted once per batch of changes and takes them all from ComposeChanges then.
+  std::function<void(const Area&)> OnFirstChange;
 
   void FillRect(const Rect& r, TColor color) override;
   void DrawFrame(ImageList list, int frame, int x, int y) override;
@@ -68,6 +74,7 @@ class PixelCanvas : public FormCanvas {
   // Black ground, then the graphic controls that show in the area (controls_in_area.h), in
   // painting order, clipped to it.
   void Repaint(const Area& area);
+  void Changed(const Area& area);
   // The windowed controls, the strip's labels and digits on the strip, clipped to `clip`.
   void PaintWindowed(PixelImage& window, const Area& clip) const;
   void PaintControl(PixelImage& image, const TControl& control, const Area& clip) const;

@@ -34,8 +34,10 @@ void DrawMasked(PixelImage& image, int x, int y, const PixelImage& picture, cons
   for (int row = on.top; row < on.bottom; ++row) {
     const Argb* src = &picture.At(on.left - x, row - y);
     Argb* dst = &image.At(on.left, row);
-    for (int i = 0; i < on.Width(); ++i) {
-      if (src[i] & kOpaque) dst[i] = src[i];
+    for (int i = 0, n = on.Width(); i < n; ++i) {
+      // Alpha is 0 or 255, so its top bit says which pixel stays: no branch, and it vectorizes.
+      const Argb keepSource = static_cast<Argb>(static_cast<std::int32_t>(src[i]) >> 31);
+      dst[i] = (src[i] & keepSource) | (dst[i] & ~keepSource);
     }
   }
 }

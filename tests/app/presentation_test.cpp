@@ -19,7 +19,7 @@
 #include "app/game_app.h"
 #include "app/game_view.h"
 #include "app/main_window.h"
-#include "render/window_composer.h"
+#include "render/qt_pixels.h"
 
 namespace korvalo {
 namespace {
@@ -112,7 +112,7 @@ class ShownFrameChecker : public QObject {
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
     const QImage shown = whole.copy(QRect(view->mapTo(window, QPoint(0, 0)), view->size()));
-    const QImage game = ComposeWindowImage(app_.Form(), app_.GetSurface());
+    const QImage game = ComposedWindow(app_.Canvas());
     const int block = view->Scale();
     ++frames;
     for (int y = 0; y < shown.height(); ++y) {
@@ -160,7 +160,7 @@ TEST(Presentation, ChangesBeforeTheWindowIsExposedDoNotStopTheFramesAfter) {
   ShownFrameChecker checker(app);
   app.Window().show();
   for (int i = 0; i < 3; ++i) {
-    app.GetSurface().FillRect(Rect{10 * i, 10, 5, 5}, clBlack);
+    app.Canvas().FillRect(Rect{10 * i, 10, 5, 5}, clBlack);
     QCoreApplication::sendPostedEvents();
   }
   QTest::qWait(1500);

@@ -12,6 +12,7 @@
 
 #include "levels/level_check.h"
 #include "levels/level_render.h"
+#include "render/qt_pixels.h"
 
 namespace korvalo::levels {
 namespace {
@@ -395,7 +396,7 @@ TEST_F(KvlCheck, RendersTrapsRedBlocksDashedAndMoversAtTheirStarts) {
                                                               {172, "200"},
                                                               {173, "KRO"}})));
   ASSERT_TRUE(rendered.error.empty()) << rendered.error;
-  const QImage& image = rendered.image;
+  const QImage image = ImageOver(rendered.image);
   EXPECT_EQ(image.size(), QSize(565, 360));
   EXPECT_EQ(QColor(image.pixel(492, 52)), QColor(255, 0, 0)) << "the trap's middle is red";
   EXPECT_NE(QColor(image.pixel(67, 67)), QColor(0, 0, 0)) << "the player at its start";

@@ -1,10 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The surface of plain pixels that the browser's page paints on shows what the desktop's surface
-// shows, frame after frame of a real game: controls in their painting order, sprites painted
-// straight on and wiped by repaints and black fills, the digits and the strip above. Only the
-// letters of the labels are left out: each host has its own font rasteriser.
+// The window a screen keeps between frames and brings up to date by the canvas's changes, on every
+// host: the areas the canvas hands out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,8 +13,7 @@
 #include "levels/replay.h"
 #include "paint/changed_areas.h"
 #include "paint/pixel_canvas.h"
-#include "render/surface.h"
-#include "render/window_composer.h"
+#include "render/qt_text_painter.h"
 
 namespace korvalo::levels {
 namespace {
@@ -25,69 +22,15 @@ std::string Shipped(const std::string& name) {
   return std::string(KORVALO_GAME_DATA_DIR) + "/" + name;
 }
 
-// The areas of the labels that show: their letters differ between the hosts.
-std::vector<Area> LabelAreas(const TForm1& form) {
-  std::vector<Area> areas;
-  for (const auto* list : {&form.GraphicControls(), &form.StripControls()}) {
-    for (const TControl* c : *list) {
-      if (c->Kind() == ControlKind::Label && c->Visible())
-        areas.push_back(AreaOf(c->ClientBounds()));
-    }
-  }
-  return areas;
-}
-
-// "x,y" of the first pixels that differ outside the labels, and how many there are.
-std::string Differences(const QImage& desktop, const PixelImage& plain,
-                        const std::vector<Area>& labels) {
-  int count = 0;
-  std::string first;
-  for (int y = 0; y < plain.height; ++y) {
-    for (int x = 0; x < plain.width; ++x) {
-      bool inLabel = false;
-      for (const Area& a : labels)
-        inLabel |= x >= a.left && x < a.right && y >= a.top && y < a.bottom;
-      if (inLabel || (desktop.pixel(x, y) | 0xFF000000u) == plain.At(x, y)) continue;
-      if (++count <= 8) first += std::to_string(x) + "," + std::to_string(y) + " ";
-    }
-  }
-  return count == 0 ? "" : std::to_string(count) + " pixels: " + first;
-}
-
-TEST(PlainSurface, ShowsTheDesktopsFramesThroughAPlayedLevel) {
-  for (int n : {1, 3, 5, 8, 10}) {
-    const std::string level = Shipped("lev" + std::to_string(n) + ".kvl");
-    const KeyScript script = ReadKeyScript(Shipped("solutions/lev" + std::to_string(n) + ".keys"));
-    Surface surface;
-    PixelCanvas plain;
-    ReplayGame desktop(level, &surface, script.phases);
-    ReplayGame browser(level, &plain, script.phases);
-    std::size_t next = 0;
-    for (std::int32_t tick = 0; tick <= script.LastTick() && tick <= 300; ++tick) {
-      std::vector<std::uint16_t> keys;
-      for (; next < script.keys.size() && script.keys[next].tick <= tick; ++next)
-        keys.push_back(script.keys[next].key);
-      desktop.Step(keys);
-      browser.Step(keys);
-      if (tick % 25 != 0) continue;
-      PixelImage window;
-      plain.Compose(window);
-      ASSERT_EQ(Differences(ComposeWindowImage(desktop.Form(), surface), window,
-                            LabelAreas(desktop.Form())),
-                "")
-          << "level " << n << " at tick " << tick;
-    }
-  }
-}
-
-// A window kept between frames and brought up to date only where the surface said it changed shows
+// A window kept between frames and brought up to date only where the canvas said it changed shows
 // what a window composed whole shows, every tick of whole games: sprites, fills, digits, the beam
-// bar, the cover and the strip coming and going.
+// bar, the cover and the strip coming and going, and the labels' letters drawn in pieces.
 TEST(PlainSurface, WindowKeptUpToDateByItsChangesEqualsTheWholeWindow) {
   for (int n : {1, 2, 6, 10}) {
     const std::string level = Shipped("lev" + std::to_string(n) + ".kvl");
     const KeyScript script = ReadKeyScript(Shipped("solutions/lev" + std::to_string(n) + ".keys"));
-    PixelCanvas plain;
+    QtTextPainter text;
+    PixelCanvas plain(&text);
     ReplayGame game(level, &plain, script.phases);
     PixelImage kept, whole;
     std::size_t next = 0;

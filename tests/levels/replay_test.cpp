@@ -17,7 +17,6 @@
 #include "levels/play_report.h"
 #include "levels/replay.h"
 #include "levels/solver.h"
-#include "render/surface.h"
 
 namespace korvalo::levels {
 namespace {
@@ -193,8 +192,8 @@ TEST(Replay, TheSameScriptGivesTheSameEndAndTheSameScreen) {
   const PlayedGame first = Play(ShippedLevel(10), script, options);
   const PlayedGame second = Play(ShippedLevel(10), script, options);
   EXPECT_EQ(PlayResultJson(first), PlayResultJson(second));
-  EXPECT_FALSE(first.image.isNull());
-  EXPECT_EQ(first.image, second.image);
+  EXPECT_FALSE(first.image.Empty());
+  EXPECT_TRUE(first.image.pixels == second.image.pixels);
 }
 
 // The replay really drives the game: the recorded win of level 3 no longer comes the same way

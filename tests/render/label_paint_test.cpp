@@ -5,10 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QPainter>
 
 #include "dialogs/cheat_console.h"
-#include "render/control_painter.h"
 #include "render/painted_window.h"
 
 namespace korvalo {
@@ -19,15 +17,14 @@ struct Margins {
   int right = -1;
 };
 
-// How far the painted text stays from each side of the label's box, painted on black.
+// How far the painted text stays from each side of the label's box, painted on black by the
+// canvas with the desktop's letters.
 Margins TextMargins(const TLabel& label) {
-  const QRect box(10, 5, label.Width(), label.Height());
-  QImage image(box.right() + 11, box.bottom() + 6, QImage::Format_RGB32);
-  image.fill(Qt::black);
-  {
-    QPainter p(&image);
-    PaintLabel(p, label, box);
-  }
+  const QRect box = ToQRect(label.ClientBounds());
+  PixelImage plain(box.right() + 11, box.bottom() + 6, kOpaque);
+  QtTextPainter text;
+  PixelCanvas(&text).PaintControls(plain, {&label});
+  const QImage image = ImageOver(plain);
   Margins m;
   for (int x = 0; x < image.width(); ++x) {
     for (int y = 0; y < image.height(); ++y) {
@@ -43,6 +40,9 @@ Margins TextMargins(const TLabel& label) {
 TEST(LabelPainting, LaysTheTextAcrossItsBoxAsAligned) {
   testing::PaintedWindow w;
   TForm2 console(w.form, w.clock, "bimsa");
+  // The OK labels show once the code is right; here they are looked at as they would show.
+  console.Label2.SetVisible(true);
+  console.Label3.SetVisible(true);
   // "Zugang: OK" in the console's look, one label for each alignment.
   const TFont font = console.Label2.Font();
   const Rect bounds = console.Label2.Bounds();

@@ -6,21 +6,30 @@
 #include <QImage>
 
 #include "core/fakes.h"
-#include "render/surface.h"
-#include "render/window_composer.h"
+#include "paint/pixel_canvas.h"
+#include "render/qt_pixels.h"
+#include "render/qt_text_painter.h"
 
 namespace korvalo::testing {
 
-// The main window painted onto a real surface, on a virtual clock and a scripted host.
-struct PaintedWindow : HeadlessGame<ScriptedHost, Surface> {
-  PaintedWindow() {
+struct QtText {
+  QtTextPainter text;
+};
+
+// The main window painted onto the game's canvas with the desktop's letters, on a virtual clock
+// and a scripted host.
+struct PaintedWindow : private QtText, HeadlessGame<ScriptedHost, PixelCanvas> {
+  PaintedWindow() : HeadlessGame({}, {}, &text) {
     canvas.Attach(form);
     form.FormCreate();
     canvas.RefreshWindow();
   }
-  QImage Screen() const { return ComposeWindowImage(form, canvas); }
+  // The surface's own pixels, under the windowed controls.
+  QImage Surface() const { return ImageOver(canvas.Image()).copy(); }
+  // The window as the player sees it.
+  QImage Screen() const { return ComposedWindow(canvas); }
 
-  Surface& surface = canvas;
+  PixelCanvas& surface = canvas;
 };
 
 }  // namespace korvalo::testing

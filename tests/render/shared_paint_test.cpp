@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The painting rules without a toolkit (paint/), which the browser's page paints with, give the
-// desktop's pixels: the figures of every shape the game shows, the beam bar, the art.
+// The painting rules without a toolkit (paint/), which every host paints with, give the pixels of
+// Qt's painter: the figures of every shape the game shows, the art.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -11,9 +11,7 @@
 
 #include "paint/art.h"
 #include "paint/figures.h"
-#include "render/control_painter.h"
-#include "render/sprite_sheets.h"
-#include "render/surface.h"
+#include "render/painter_figures.h"
 
 namespace korvalo {
 namespace {
@@ -64,7 +62,7 @@ TEST(SharedPainting, EveryFigureOfTheGameGivesThePaintersPixels) {
     painted.fill(Qt::black);
     {
       QPainter p(&painted);
-      PaintShape(p, shape, ToQRect(shape.ClientBounds()));
+      testing::PaintShapeWithQt(p, shape);
     }
     PixelImage plain(kSide, kSide, kOpaque);
     PaintShape(plain, shape, plain.Bounds());

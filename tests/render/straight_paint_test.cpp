@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The surface paints sprites, fills and plain rectangles straight into its pixels and leaves
-// undamaged parts of a refreshed control alone. Each shortcut must give the pixels the painter
-// would have given.
+// The canvas paints sprites, fills and plain rectangles straight into its pixels and leaves
+// undamaged parts of a refreshed control alone, and the screen takes the window's pixels straight.
+// Each shortcut must give the pixels Qt's painter would have given.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -13,10 +13,14 @@
 #include <string>
 
 #include "core/fakes.h"
+#include "paint/art.h"
+#include "paint/controls_in_area.h"
+#include "paint/figures.h"
+#include "paint/pixel_canvas.h"
 #include "platform/key_codes.h"
 #include "render/blit.h"
-#include "render/control_painter.h"
-#include "render/surface.h"
+#include "render/painter_figures.h"
+#include "render/qt_pixels.h"
 
 namespace korvalo {
 namespace {
@@ -30,25 +34,43 @@ QImage Ground() {
   return image;
 }
 
+// A sprite as Qt sees it: the art's pixels are 0xAARRGGBB with alpha 0 or 255, which
+// premultiplied is the same.
+QImage SpriteForQt(const PixelImage& sprite) {
+  return QImage(reinterpret_cast<const uchar*>(sprite.pixels.data()), sprite.width, sprite.height,
+                sprite.width * 4, QImage::Format_ARGB32_Premultiplied)
+      .copy();
+}
+
+PixelImage Plain(const QImage& image) {
+  PixelImage plain(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) plain.At(x, y) = image.pixel(x, y);
+  }
+  return plain;
+}
+
 TEST(StraightPainting, SpritesMatchThePainterWhereverTheyAreClipped) {
-  const SpriteSheets sheets;
+  const Art art;
   const QPoint places[] = {{10, 10}, {-7, 5}, {50, -3}, {45, 40}, {-100, 0}, {0, 49}, {59, 0}};
   for (ImageList list : {ImageList::Figures, ImageList::Crocodile, ImageList::Snake}) {
-    for (int frame = 0; frame < SpriteSheets::FrameCount(list); ++frame) {
-      const QImage& sprite = sheets.Frame(list, frame);
-      ASSERT_TRUE(HasHardEdges(sprite)) << "the art has no soft edges";
+    for (int frame = 0; frame < Art::FrameCount(list); ++frame) {
+      const PixelImage& sprite = art.Frame(list, frame);
+      ASSERT_FALSE(sprite.Empty());
+      // The straight copy keeps a pixel by its alpha's top bit: the art has no soft edges.
+      for (const Argb pixel : sprite.pixels) {
+        ASSERT_TRUE(pixel >> 24 == 0 || pixel >> 24 == 0xFF) << int(list) << "/" << frame;
+      }
       for (QPoint at : places) {
-        QImage painted = Ground(), straight = Ground();
-        QPainter(&painted).drawImage(at, sprite);
-        DrawHardEdged(straight, at, sprite);
-        EXPECT_EQ(straight, painted)
+        QImage painted = Ground();
+        QPainter(&painted).drawImage(at, SpriteForQt(sprite));
+        PixelImage straight = Plain(Ground());
+        DrawMasked(straight, at.x(), at.y(), sprite, straight.Bounds());
+        EXPECT_EQ(ImageOver(straight), painted)
             << int(list) << "/" << frame << " at " << at.x() << "," << at.y();
       }
     }
   }
-  QImage soft(4, 4, QImage::Format_ARGB32_Premultiplied);
-  soft.fill(qRgba(40, 40, 40, 128));
-  EXPECT_FALSE(HasHardEdges(soft));
 }
 
 // A picture copied enlarged into the screen's image: every target pixel shows the picture's pixel
@@ -101,13 +123,16 @@ TEST(StraightPainting, PlainRectanglesMatchThePainter) {
         "s", c.bounds,
         TShape::Look{.brush = clYellow, .pen = clRed, .penWidth = c.pen, .penClear = c.pen == 0});
     ASSERT_TRUE(IsPlainRectangle(shape));
-    QImage painted = Ground(), straight = Ground();
+    QImage painted = Ground();
     {
       QPainter p(&painted);
       p.setClipRect(c.clip);
-      PaintShape(p, shape, ToQRect(shape.ClientBounds()));
+      testing::PaintShapeWithQt(p, shape);
     }
-    FillPlainRectangle(straight, shape, c.clip);
+    PixelImage plain = Plain(Ground());
+    PaintShape(plain, shape,
+               Area{c.clip.left(), c.clip.top(), c.clip.right() + 1, c.clip.bottom() + 1});
+    const QImage straight = ImageOver(plain);
     EXPECT_EQ(straight, painted) << c.bounds.Left << "," << c.bounds.Top << " " << c.bounds.Width
                                  << "x" << c.bounds.Height << " pen " << c.pen;
   }
@@ -118,9 +143,9 @@ TEST(StraightPainting, PlainRectanglesMatchThePainter) {
 // with a key pressed now and then, checked after every tick.
 TEST(StraightPainting, UndamagedPartsAlwaysLookAsTheControlsPaintThem) {
   for (const char* level : {"lev8.kvl", "lev10.kvl"}) {
-    HeadlessGame<testing::ScriptedHost, Surface> game(
+    HeadlessGame<testing::ScriptedHost, PixelCanvas> game(
         {"T", std::string(KORVALO_GAME_DATA_DIR) + "/" + level}, KORVALO_GAME_DATA_DIR);
-    Surface& surface = game.canvas;
+    PixelCanvas& surface = game.canvas;
     TForm1& form = game.form;
     testing::ScriptedHost& host = game.host;
     VirtualClock& clock = game.clock;
@@ -131,7 +156,7 @@ TEST(StraightPainting, UndamagedPartsAlwaysLookAsTheControlsPaintThem) {
 
     std::mt19937 keys(7);
     const std::array<std::uint16_t, 6> steps{VK_LEFT, VK_RIGHT, VK_UP, VK_DOWN, VK_HOME, VK_NEXT};
-    Surface fresh;
+    PixelCanvas fresh;
     fresh.Attach(form);
     int damagedSeen = 0;
     for (int tick = 1; tick <= 400; ++tick) {
@@ -139,13 +164,11 @@ TEST(StraightPainting, UndamagedPartsAlwaysLookAsTheControlsPaintThem) {
       clock.AdvanceTo(tick * 100);
 
       fresh.RefreshWindow();
-      const QImage& now = surface.Image();
+      const PixelImage& now = surface.Image();
       int wrong = 0;
-      for (int y = 0; y < now.height(); ++y) {
-        const auto* shown = reinterpret_cast<const QRgb*>(now.constScanLine(y));
-        const auto* painted = reinterpret_cast<const QRgb*>(fresh.Image().constScanLine(y));
-        for (int x = 0; x < now.width(); ++x) {
-          if (shown[x] == painted[x]) continue;
+      for (int y = 0; y < now.height; ++y) {
+        for (int x = 0; x < now.width; ++x) {
+          if (now.At(x, y) == fresh.Image().At(x, y)) continue;
           if (surface.Damage().Damaged(x, y)) {
             ++damagedSeen;
           } else {

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Korvalo 2 developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "render/surface.h"
+#include "paint/pixel_canvas.h"
 
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -36,7 +37,7 @@ int Count(const QImage& image, const QRect& area, QRgb color) {
 
 TEST(Surface, BorderWallsHaveAFourPixelOutlineInsideTheEdge) {
   PaintedWindow w;
-  const QImage& s = w.surface.Image();
+  const QImage s = w.Surface();
   struct Probe {
     int x, y;
     QRgb color;
@@ -56,7 +57,7 @@ TEST(Surface, ARefreshWipesSpritesOnlyInsideTheControl) {
   w.form.Dot(1).SetBounds({100, 100, 8, 8});
   w.surface.FillRect({90, 90, 40, 40}, clRed);
   w.surface.Refresh(w.form.Dot(1));
-  const QImage& s = w.surface.Image();
+  const QImage s = w.Surface();
   EXPECT_EQ(s.pixel(104, 104), Rgb(255, 255, 0)) << "the dot's yellow middle";
   EXPECT_EQ(s.pixel(100, 104), kBlack | 0xFF000000u) << "its black rim";
   EXPECT_EQ(s.pixel(95, 95), Rgb(255, 0, 0)) << "outside the dot the red stays";
@@ -67,57 +68,60 @@ TEST(Surface, ARefreshWipesSpritesOnlyInsideTheControl) {
 TEST(Surface, HidingAControlRepaintsItsPlaceAtOnce) {
   PaintedWindow w;
   w.form.Dot(1).SetBounds({100, 100, 8, 8});
-  EXPECT_EQ(w.surface.Image().pixel(104, 104), Rgb(255, 255, 0));
+  EXPECT_EQ(w.Surface().pixel(104, 104), Rgb(255, 255, 0));
   w.form.Dot(1).SetVisible(false);
-  EXPECT_EQ(w.surface.Image().pixel(104, 104), kBlack | 0xFF000000u);
+  EXPECT_EQ(w.Surface().pixel(104, 104), kBlack | 0xFF000000u);
 }
 
 TEST(Surface, AHiddenControlThatChangesColourLeavesTheScreenAlone) {
   PaintedWindow w;
   w.form.tf.SetVisible(false);
   w.surface.DrawFrame(ImageList::Figures, 1, w.form.tf.Left() + 5, w.form.tf.Top() + 5);
-  const QImage before = w.surface.Image().copy();
+  const QImage before = w.Surface();
   w.form.tf.SetBrushColor(clRed);
   w.form.tf.SetBrushColor(clBlack);
-  EXPECT_EQ(w.surface.Image(), before) << "the sprite over the hidden trap stays";
+  EXPECT_EQ(w.Surface(), before) << "the sprite over the hidden trap stays";
 }
 
 TEST(Surface, SpritesAreDrawnThroughTheirMask) {
   PaintedWindow w;
   w.surface.FillRect({200, 200, 15, 15}, clBlue);
   w.surface.DrawFrame(ImageList::Figures, 0, 200, 200);
-  const QImage& s = w.surface.Image();
+  const QImage s = w.Surface();
   EXPECT_EQ(s.pixel(200, 200), Rgb(0, 0, 255)) << "the corner lies outside the smiley";
   EXPECT_NE(s.pixel(207, 207), Rgb(0, 0, 255)) << "the middle is the smiley";
 }
 
 TEST(Surface, ADigitIsShownAgainOnlyWhenItLooksDifferent) {
   PaintedWindow w;
-  std::vector<QRect> shown;
-  w.surface.OnDirty = [&](const QRect& area) { shown.push_back(area); };
+  PixelImage window;
+  const auto shown = [&] { return w.surface.ComposeChanges(window); };
   TLED& units = w.form.l5;
-  const QRect place = ToQRect(units.ClientBounds()) & QRect(0, 0, 565, 434);
 
   units.SetNumber(9);  // the first notice the surface gets of it
-  shown.clear();
+  shown();
   units.SetNumber(9);
   units.SetForeColor(units.ForeColor());
-  EXPECT_TRUE(shown.empty()) << "the score row redraws unchanged digits ten times a second";
+  EXPECT_TRUE(shown().empty()) << "the score row redraws unchanged digits ten times a second";
 
   struct Step {
     const char* what;
     std::function<void()> change;
   };
+  std::vector<Area> areas;
   for (const Step& step : {Step{"a new digit", [&] { units.SetNumber(4); }},
                            Step{"a new colour", [&] { units.SetForeColor(clRed); }},
                            Step{"hidden", [&] { units.SetVisible(false); }},
                            Step{"shown again", [&] { units.SetVisible(true); }},
                            Step{"moved", [&] { units.SetLeft(units.Left() + 3); }}}) {
-    shown.clear();
     step.change();
-    EXPECT_FALSE(shown.empty()) << step.what;
+    areas = shown();
+    EXPECT_FALSE(areas.empty()) << step.what;
   }
-  EXPECT_EQ(shown.back(), place.translated(3, 0)) << "where it is now";
+  const Area now = AreaOf(units.ClientBounds()) & Area{0, 0, 565, 434};
+  EXPECT_TRUE(std::any_of(areas.begin(), areas.end(), [&](const Area& a) {
+    return (a & now) == now;
+  })) << "where it is now";
 }
 
 TEST(ComposedWindow, TheCoverHidesThePlayfieldAndTheStripShowsItsRows) {

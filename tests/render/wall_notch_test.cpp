@@ -12,7 +12,7 @@
 namespace korvalo {
 namespace {
 
-// A level with one wall, columns 100..119 and rows 100..159, painted onto a real surface; the
+// A level with one wall, columns 100..119 and rows 100..159, painted onto the game's canvas; the
 // player overlaps the wall's two right-hand columns, which the wall test allows.
 struct WallAndPlayer : testing::PaintedWindow {
   WallAndPlayer() {
@@ -29,7 +29,7 @@ struct WallAndPlayer : testing::PaintedWindow {
     surface.RefreshWindow();
   }
 
-  QRgb Pixel(int x, int y) const { return surface.Image().pixel(x, y); }
+  QRgb Pixel(int x, int y) const { return Surface().pixel(x, y); }
 };
 
 const QRgb kOutline = qRgb(0, 0x9D, 0);

@@ -21,7 +21,8 @@
 #include "core/level_fixture.h"
 #include "levels/key_script.h"
 #include "levels/replay.h"
-#include "render/window_composer.h"
+#include "render/qt_pixels.h"
+#include "render/qt_text_painter.h"
 
 namespace korvalo {
 namespace {
@@ -79,7 +80,7 @@ TEST(LiveRecording, ARunThroughThePadsReplaysToTheSameEnd) {
                 form.Score,
                 form.DisplayScore,
                 {form.PlayerX, form.PlayerY},
-                ComposeWindowImage(form, app.GetSurface())};
+                ComposedWindow(app.Canvas())};
   };
   for (TTimer* t : {&form.Timer1, &form.Timer2, &form.Timer3, &form.start, &form.win, &form.bi,
                     &form.Timer4, &form.Timer5}) {
@@ -124,6 +125,8 @@ TEST(LiveRecording, ARunThroughThePadsReplaysToTheSameEnd) {
   levels::PlayOptions options;
   options.untilTick = kLast;
   options.image = true;
+  QtTextPainter letters;
+  options.text = &letters;
   const levels::PlayedGame replayed = levels::Play(level, recorded, options);
   EXPECT_EQ(replayed.steps, live->steps);
   EXPECT_EQ(replayed.tick, kLast);
@@ -132,7 +135,7 @@ TEST(LiveRecording, ARunThroughThePadsReplaysToTheSameEnd) {
   EXPECT_EQ(replayed.displayScore, live->displayScore);
   EXPECT_EQ(replayed.player.x, live->player.x);
   EXPECT_EQ(replayed.player.y, live->player.y);
-  EXPECT_TRUE(replayed.image == live->screen) << text.str();
+  EXPECT_TRUE(ImageOver(replayed.image) == live->screen) << text.str();
 }
 
 }  // namespace

@@ -12,7 +12,8 @@
 
 #include "kvl/chaos_player.h"
 #include "kvl/soak.h"
-#include "render/surface.h"
+#include "paint/pixel_canvas.h"
+#include "render/qt_text_painter.h"
 
 namespace korvalo::levels {
 
@@ -44,15 +45,16 @@ SoakReport ChaosSoak(const std::vector<std::string>& levels, const SoakOptions& 
   const auto budgetTicks = static_cast<std::int64_t>(options.hours * 3600 * 1000 / kTickMs);
   const auto sample = [&] { report.memory.push_back({report.ticks * kTickMs, ResidentKb()}); };
 
+  QtTextPainter text;
   const auto began = std::chrono::steady_clock::now();
   sample();
   while (report.ticks < budgetTicks && report.error.empty()) {
     const std::string& level = levels[static_cast<std::size_t>(report.sessions) % levels.size()];
     ++report.sessions;
-    std::optional<Surface> surface;
-    if (options.paint) surface.emplace();
+    std::optional<PixelCanvas> canvas;
+    if (options.paint) canvas.emplace(&text);
     try {
-      ReplayGame game(level, surface ? &*surface : nullptr);
+      ReplayGame game(level, canvas ? &*canvas : nullptr);
       ChaosPlayer player(game, random, report.chaos);
       std::int64_t ticks = 0;
       for (; !game.GameHost().closed && ticks < kSessionCapTicks && report.ticks < budgetTicks;

@@ -19,6 +19,8 @@
 #include "levels/level_render.h"
 #include "levels/line_names.h"
 #include "render/fonts.h"
+#include "render/qt_pixels.h"
+#include "render/qt_text_painter.h"
 #include "start/program_start.h"
 
 namespace {
@@ -126,12 +128,13 @@ int Render(const std::vector<std::string>& args) {
     }
   }
   if (level.empty() || out.empty()) return Usage("render takes one level file and -o OUT.png");
-  const RenderedLevel rendered = RenderLevel(level);
+  korvalo::QtTextPainter text;
+  const RenderedLevel rendered = RenderLevel(level, &text);
   if (!rendered.error.empty()) {
     std::cerr << level << ": " << rendered.error << "\n";
     return kFaulty;
   }
-  if (!rendered.image.save(QString::fromStdString(out), "PNG")) {
+  if (!korvalo::ImageOver(rendered.image).save(QString::fromStdString(out), "PNG")) {
     std::cerr << "kvl: cannot write " << out << "\n";
     return kFaulty;
   }

@@ -17,6 +17,8 @@
 #include "levels/play_report.h"
 #include "levels/replay.h"
 #include "levels/solver.h"
+#include "render/qt_pixels.h"
+#include "render/qt_text_painter.h"
 
 namespace korvalo::levels {
 
@@ -107,6 +109,8 @@ int PlayCommand(const std::vector<std::string>& argv) {
   }
   const std::string png = args.Value("--png").value_or("");
   options.image = !png.empty();
+  QtTextPainter text;
+  options.text = &text;
   PlayedGame result;
   try {
     result = Play(level, *script, options);
@@ -114,7 +118,7 @@ int PlayCommand(const std::vector<std::string>& argv) {
     std::cerr << level << ": " << e.what() << "\n";
     return kExitFaulty;
   }
-  if (!png.empty() && !result.image.save(QString::fromStdString(png), "PNG")) {
+  if (!png.empty() && !ImageOver(result.image).save(QString::fromStdString(png), "PNG")) {
     std::cerr << "kvl: cannot write " << png << "\n";
     return kExitFaulty;
   }

@@ -10,7 +10,8 @@
 #include <random>
 
 #include "levels/replay.h"
-#include "render/surface.h"
+#include "paint/pixel_canvas.h"
+#include "render/qt_text_painter.h"
 
 namespace korvalo::levels {
 
@@ -37,13 +38,14 @@ SoakReport Soak(const std::vector<std::string>& levels, const SoakOptions& optio
   std::uniform_int_distribution<std::size_t> which(0, kRandomKeys.size() - 1);
   const auto budgetTicks = static_cast<std::int64_t>(options.hours * 3600 * 1000 / kTickMs);
 
+  QtTextPainter text;
   const auto began = std::chrono::steady_clock::now();
   const std::clock_t cpuBegan = std::clock();
   while (report.ticks < budgetTicks) {
     const std::string& level = levels[static_cast<std::size_t>(report.games) % levels.size()];
-    std::optional<Surface> surface;
-    if (options.paint) surface.emplace();
-    ReplayGame game(level, surface ? &*surface : nullptr);
+    std::optional<PixelCanvas> canvas;
+    if (options.paint) canvas.emplace(&text);
+    ReplayGame game(level, canvas ? &*canvas : nullptr);
     ++report.games;
     std::int64_t ticks = 0;
     for (; game.End() == PlayEnd::Running && ticks < kGameCapTicks && report.ticks < budgetTicks;
