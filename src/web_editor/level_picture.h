@@ -14,11 +14,9 @@ namespace korvalo::web_editor {
 inline constexpr int kPictureWidth = TForm1::kClientWidth;
 inline constexpr int kPictureHeight = 360;
 
-// The level laid out on `form` as the game draws it, each mover at its start and the traps red
-// (black on black in the game until they flash), in the bytes a page's canvas takes: red, green,
-// blue, alpha.
-// The one place the picture is made: once the level engine paints its own picture as plain
-// pixels, this asks it instead, and its marks (the blocks, the patrols) come with it.
+// The level laid out on `form` in the level engine's picture of it, as the desktop editor shows
+// it (each mover at its start, the traps red, the blocks dashed, the patrols as lines), in the
+// bytes a page's canvas takes: red, green, blue, alpha.
 void PaintLevel(TForm1& form, PixelCanvas& canvas, std::vector<std::uint8_t>& rgba);
 
 // The playfield as the window on `canvas` shows it now, in the same bytes.

@@ -197,14 +197,6 @@ export class LevelView {
       g.globalAlpha = 1;
     }
     g.setTransform(z, 0, 0, z, 0, 0);
-    // The enemies' hidden blocks, which the game never draws.
-    g.setLineDash([3, 3]);
-    g.lineWidth = 1 / z;
-    g.strokeStyle = "rgb(128, 128, 255)";
-    for (const item of this.state.items) {
-      if (item.block) g.strokeRect(item.bounds[0] + 0.5 / z, item.bounds[1] + 0.5 / z, item.bounds[2] - 1 / z, item.bounds[3] - 1 / z);
-    }
-    g.setLineDash([]);
     g.strokeStyle = FAULT_RED;
     g.lineWidth = 3 / z;
     for (const index of this.faulty()) {
