@@ -298,6 +298,13 @@ class EditorPage(EditorCase):
         self.browser.switch_to.window(game)
         try:
             self.assertEqual(link, self.browser.current_url)
+            # The game page plays the level as it stands in the editor.
+            opened = self.wait_for("the game on the link's level", lambda: self.js(
+                "return window.Module && Module.page && !Module._kvl_busy() && Module.page.openedLevel"),
+                timeout=30)
+            played = bytes(self.js("return Array.from(Module.FS.readFile(arguments[0]))", opened))
+            self.assertEqual(desktop("move", "Punkt 2", 7, 0), played)
+            self.assertTrue(self.js("return Module._kvl_playing()"))
         finally:
             self.browser.close()
             self.browser.switch_to.window(editor)
@@ -353,6 +360,16 @@ class EditorPage(EditorCase):
         self.assertEqual("", self.message())
         time.sleep(3)
         self.assertEqual("", self.message())
+
+        # The level's link opened in the game page: the keys the page found win it there too.
+        self.command("link")
+        link = self.wait_for("the link", lambda: self.browser.find_element("id", "link").get_attribute("value"))
+        self.browser.get(link)
+        opened = self.wait_for("the game on the link's level", lambda: self.js(
+            "return window.Module && Module.page && !Module._kvl_busy() && Module.page.openedLevel"),
+            timeout=30)
+        end = self.js("return Module.page.replay(arguments[0], arguments[1])", opened, page_keys)
+        self.assertTrue(end.get("won"), end)
 
     def test_solving_refuses_a_level_with_a_dot_no_one_can_eat(self):
         self.open_page()

@@ -143,6 +143,21 @@ class Offline(KeptPage):
                         self.assertEqual(differences_outside_labels(page, desktop)[:10], [])
                     if "T=" in address:
                         self.plays()
+            # The level editor's page, kept by the same worker though it was never opened, and a
+            # level link, which needs no server at all.
+            with self.subTest(address="editor.html"):
+                self.browser.get(self.base + "editor.html")
+                self.wait_for("the editor to start", lambda: self.js(
+                    "return document.body.dataset.ready === 'yes' && "
+                    "window.korvaloEditor.items().length > 0"), 20)
+            with self.subTest(address="a level's link"):
+                link = subprocess.run([KVL, "link", os.path.join(DATA, "lev4.kvl"), "--page",
+                                       self.base + "index.html"], check=True,
+                                      stdout=subprocess.PIPE).stdout.decode().strip()
+                self.browser.get(link)
+                self.wait_for("the link's level", lambda: self.js(
+                    "return !!(window.Module && Module.page && Module.page.openedLevel && "
+                    "Module.page.frames > 0)"), 20)
 
 
 def next_version(folder):

@@ -6,6 +6,8 @@
 // browser's storage after each change until it is saved or discarded, so a reload loses nothing.
 import {PICTURE_WIDTH, loadEngine} from "./editor-engine.js";
 import {LevelView} from "./editor-view.js";
+// Kept for use without the network, as the game page is, by the same service worker.
+import "./offline.js";
 
 const KEPT = "korvalo2.editor.level";  // {name, bytes (one character a byte)}
 const NEW_NAME = "neu.kvl";
