@@ -79,12 +79,7 @@ void SolutionPlayer::Stop() {
 }
 
 void SolutionPlayer::Tick() {
-  const std::int32_t tick = game_.Tick() + 1;
-  std::vector<std::uint16_t> keys;
-  for (; next_ < script_.keys.size() && script_.keys[next_].tick <= tick; ++next_) {
-    keys.push_back(script_.keys[next_].key);
-  }
-  game_.Step(keys);
+  const std::int32_t tick = levels::StepWithScript(game_, script_, next_);
   if (onFrame) {
     // The copy is the receiver's: the game paints on into its own pixels.
     onFrame(ImageOver(levels::ShownPlayfield(canvas_)).copy());

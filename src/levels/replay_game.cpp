@@ -133,19 +133,23 @@ PlayResult Summarize(const ReplayGame& game) {
   return r;
 }
 
+std::int32_t StepWithScript(ReplayGame& game, const KeyScript& script, std::size_t& next) {
+  const std::int32_t tick = game.Tick() + 1;
+  std::vector<std::uint16_t> keys;
+  for (; next < script.keys.size() && script.keys[next].tick <= tick; ++next) {
+    keys.push_back(script.keys[next].key);
+  }
+  game.Step(keys);
+  return tick;
+}
+
 PlayResult PlayScript(ReplayGame& game, const KeyScript& script,
                       std::optional<std::int32_t> untilTick) {
   const std::int32_t until = untilTick.value_or(script.LastTick() + kTicksAfterLastKey);
   std::size_t next = 0;
-  std::vector<std::uint16_t> keys;
   PlayEnd end = PlayEnd::Running;
   while (end == PlayEnd::Running) {
-    const std::int32_t tick = game.Tick() + 1;
-    keys.clear();
-    for (; next < script.keys.size() && script.keys[next].tick <= tick; ++next) {
-      keys.push_back(script.keys[next].key);
-    }
-    game.Step(keys);
+    const std::int32_t tick = StepWithScript(game, script, next);
     end = game.End();
     if (end == PlayEnd::Running && tick >= until) end = PlayEnd::UntilTick;
   }

@@ -140,6 +140,11 @@ struct PlayResult {
 // The state of a game as a result, keys not counted.
 PlayResult Summarize(const ReplayGame& game);
 
+// Plays the game's next tick with the keys of `script` that are due at it, those from `next` on,
+// and moves `next` past them; gives the tick. Every player of a key script steps so, whether it
+// runs to the end at once or shows each tick as it comes.
+std::int32_t StepWithScript(ReplayGame& game, const KeyScript& script, std::size_t& next);
+
 // Plays `script` on `game` from its next tick until the level is won, the game is over, the
 // player has left the window or the last tick has run (default: the last key's tick + 600).
 PlayResult PlayScript(ReplayGame& game, const KeyScript& script,

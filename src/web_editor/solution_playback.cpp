@@ -12,12 +12,7 @@ SolutionPlayback::SolutionPlayback(const std::string& level, levels::KeyScript s
     : game_(level, &canvas_), script_(std::move(script)) {}
 
 bool SolutionPlayback::Step() {
-  const std::int32_t tick = game_.Tick() + 1;
-  std::vector<std::uint16_t> keys;
-  for (; next_ < script_.keys.size() && script_.keys[next_].tick <= tick; ++next_) {
-    keys.push_back(script_.keys[next_].key);
-  }
-  game_.Step(keys);
+  const std::int32_t tick = levels::StepWithScript(game_, script_, next_);
   ShowWindow(canvas_, picture_);
   return game_.End() == levels::PlayEnd::Running &&
          tick <= script_.LastTick() + levels::kTicksAfterLastKey;
