@@ -77,12 +77,25 @@ double Rank(const TForm1& f, const GameSnapshot& s, const PlaceGraph& places,
 // Seed 0 takes the way to the nearest dot; another seed counts the way to each dot up to `most`
 // moves longer, a different amount for each dot, so that the beam goes round the maze in
 // another order.
+//
+// The engine's numbers are the standard's own, but how a distribution turns them into a range is
+// each library's: a seed must give the same detours, and so the same keys, in the browser as on
+// the desktop. So the range is taken here, as GCC's library takes it (a multiplication, and a
+// number drawn again where it would favour some values), and the desktop's seeds keep their ways.
+int Below(std::mt19937& random, std::uint32_t count) {
+  std::uint64_t product = std::uint64_t{random()} * count;
+  if (static_cast<std::uint32_t>(product) < count) {
+    const std::uint32_t threshold = (0u - count) % count;
+    while (static_cast<std::uint32_t>(product) < threshold) product = std::uint64_t{random()} * count;
+  }
+  return static_cast<int>(product >> 32);
+}
+
 PlaceGraph::DotExtras Detours(std::uint32_t seed, int most) {
   PlaceGraph::DotExtras extra{};
   if (seed == 0 || most <= 0) return extra;
   std::mt19937 random(seed);
-  std::uniform_int_distribution<int> moves(0, most);
-  for (int& e : extra) e = moves(random);
+  for (int& e : extra) e = Below(random, static_cast<std::uint32_t>(most) + 1);
   return extra;
 }
 

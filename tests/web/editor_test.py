@@ -371,6 +371,28 @@ class EditorPage(EditorCase):
         end = self.js("return Module.page.replay(arguments[0], arguments[1])", opened, page_keys)
         self.assertTrue(end.get("won"), end)
 
+    def test_a_level_that_needs_another_order_of_dots_is_solved_as_kvl_solves_it(self):
+        # Level 8 is won only by a later seed, whose detours come from the engine's random
+        # numbers: the page must take them as the desktop does, or it searches another way.
+        level = os.path.join(DATA, "lev8.kvl")
+        with tempfile.TemporaryDirectory() as tmp:
+            keys = os.path.join(tmp, "lev8.keys")
+            subprocess.run([KVL, "solve", level, "-o", keys, "--quiet"], check=True,
+                           stdout=subprocess.DEVNULL)
+            with open(keys) as f:
+                kvl_keys = [line for line in f.read().splitlines() if not line.startswith("#")]
+        with open(level, "rb") as f:
+            data = f.read()
+        self.open_page()
+        self.choose_file("open-file", "lev8.kvl", data)
+        self.wait_for("the level to open", lambda: "lev8.kvl" in self.browser.title)
+        self.command("solve")
+        self.wait_for("the search's win", lambda: self.message().startswith("Gewonnen"), timeout=240)
+        link = self.browser.find_element("id", "keys")
+        page_keys = self.js("return fetch(arguments[0]).then(r => r.text())", link.get_attribute("href"))
+        self.assertEqual(kvl_keys, page_keys.splitlines())
+        self.browser.find_element("id", "level").send_keys(Keys.ESCAPE)
+
     def test_solving_refuses_a_level_with_a_dot_no_one_can_eat(self):
         self.open_page()
         self.dot_into_the_wall()
