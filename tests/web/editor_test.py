@@ -319,11 +319,20 @@ class EditorPage(EditorCase):
         self.open_page("#level=" + code)
         self.assertEqual("", self.browser.find_element("id", "message").text)
         self.assertEqual(desktop("move", "Punkt 5", 14, 21), self.saved())
-        broken = code[:-4] + ("AAAA" if not code.endswith("AAAA") else "BBBB")
-        self.open_page("#level=" + broken)
-        message = self.browser.find_element("id", "message").text
-        self.assertIn("Level-Link", message)
-        self.assertEqual(desktop(), self.saved())
+        # Whatever the address carries that is no level: the game's words for it, and the template.
+        altered = code[:30] + ("B" if code[30] == "A" else "A") + code[31:]
+        for what, text, says in (
+                ("cut", code[:-4], "beschädigt oder unvollständig"),
+                ("altered", altered, "beschädigt oder unvollständig"),
+                ("random", "1.Zq8rT0xWk3LmN5vB7yH2pF", "beschädigt oder unvollständig"),
+                ("empty", "", "kein Level-Link"),
+                ("newer", "2." + code[2:], "neueren Version"),
+                ("huge", "1." + "A" * 80000, "zu lang")):
+            with self.subTest(what):
+                self.open_page("#level=" + text)
+                message = self.browser.find_element("id", "message").text
+                self.assertIn(says, message)
+                self.assertEqual(desktop(), self.saved())
 
     def test_solving_runs_beside_the_page_and_finds_what_kvl_solve_finds(self):
         with tempfile.TemporaryDirectory() as tmp:
