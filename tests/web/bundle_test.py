@@ -6,17 +6,16 @@ node as the modules would run one by one, and a module the bundle would change t
 fails the build.
 
 Usage: tests/web/bundle_test.py"""
-import importlib.util
+import importlib.machinery
 import os
 import subprocess
 import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-spec = importlib.util.spec_from_file_location(
-    "web_bundle", os.path.join(HERE, "..", "..", "scripts", "web-bundle.py"))
-web_bundle = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(web_bundle)
+# The bundler is a script without the ending of a module: loaded by its path.
+web_bundle = importlib.machinery.SourceFileLoader(
+    "web_bundle", os.path.join(HERE, "..", "..", "scripts", "web-bundle.py")).load_module()
 
 
 def bundle(modules, entry="main.js"):
