@@ -154,6 +154,10 @@ class HighScores(PageCase):
             games.append(self.browser.current_window_handle)
             self.open_page()
             self.answer_boxes(True, name)
+        # Both games start only once both pages are there, so they come to the table together:
+        # a game waits 15 s for the table's lock, and a page loads slowly on a busy machine.
+        for game in games:
+            self.browser.switch_to.window(game)
             self.play_level("falle.kvl", trap_level())
         try:
             for game in games:
