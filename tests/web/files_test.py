@@ -174,8 +174,15 @@ class HighScores(PageCase):
                 time.sleep(0.05)
             self.assertEqual(self.stored(), initial)
             self.browser.execute_script("window.releaseTable()")
-            self.wait_until("/Anna}[^]*Bernd}|Bernd}[^]*Anna}/.test(localStorage.getItem(arguments[0]))",
-                          "both entries", STORED)
+            # Each game's window in front in turn: on a busy machine a window behind the others
+            # gets its turns late, and a game writes its entry only once it has had the table.
+            both = "/Anna}[^]*Bernd}|Bernd}[^]*Anna}/.test(localStorage.getItem(arguments[0]))"
+            deadline = time.monotonic() + 120
+            while not self.js("return " + both, STORED):
+                self.assertLess(time.monotonic(), deadline, "both entries")
+                for game in games:
+                    self.browser.switch_to.window(game)
+                    time.sleep(0.5)
             for game in games:
                 self.browser.switch_to.window(game)
                 self.wait_until("!Module._kvl_busy()", "the game to end")
