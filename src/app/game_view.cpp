@@ -32,6 +32,10 @@ const QRect kGameRect(0, 0, TForm1::kClientWidth, TForm1::kClientHeight);
 // Device pixel ratios come as floating point; 2 may arrive a hair below 2.
 constexpr qreal kRatioSlack = 1e-6;
 
+// The most pixels of the window composed at a time for a paint: a tick's areas are far smaller,
+// and a whole window (an expose, a new level) goes in bands of 29 full rows, 64 kB.
+constexpr int kBandPixels = 16384;
+
 // One area of the frame with every pixel repeated into a block x block square: nearest-neighbour
 // enlargement done by hand, so that no sampling rule of a painter can shift or blend a pixel.
 QImage Enlarged(const QImage& frame, const QRect& area, int block) {
@@ -103,7 +107,7 @@ void GameView::NoteFirstChange(const QRect& gameArea) {
 }
 
 void GameView::HandOverChanges(const QRegion& beingPainted) {
-  const std::vector<Area> changed = canvas_.ComposeChanges(frame_);
+  const std::vector<Area> changed = canvas_.TakeChanges();
   if (changed.empty()) return;
   // One game pixel on one screen pixel, at the view's corner: the areas as they are.
   const bool asTheyAre = ViewAreaOf(kGameRect) == kGameRect;
@@ -180,8 +184,7 @@ QRect GameView::ViewAreaOf(const QRect& gameArea) const {
 void GameView::paintEvent(QPaintEvent* event) {
   // Changes that came while the toolkit held back a repaint (a window not yet exposed keeps its
   // dirty areas and paints them when it is): this paint did not come through the window's
-  // repaint request, so they are composed now, and what this paint does not cover is handed over
-  // for the next one.
+  // repaint request, so what this paint does not cover is handed over for the next one.
   HandOverChanges(event->region());
   QPainter p(this);
   // The device actually painted: the screen's backing store, or an image when grabbed.
@@ -209,14 +212,27 @@ void GameView::paintEvent(QPaintEvent* event) {
     for (const QRect& r : around) p.fillRect(r, Qt::black);
   }
   p.translate(origin);
-  const QImage frame = ImageOver(std::as_const(frame_));
   QPoint corner;
-  if (QImage* screen = StraightTarget(p, corner)) {
-    // Each area's rows copied as they are, with no painter state, clipping or image conversion.
-    for (const QRect& onPicture : onPicture_)
-      CopyEnlarged(frame, block, corner, *screen, onPicture.translated(corner));
-  } else {
-    PaintThroughPainter(p, frame, block);
+  QImage* screen = StraightTarget(p, corner);
+  for (std::size_t i = 0; i < gameAreas_.size(); ++i) {
+    const QRect& area = gameAreas_[i];
+    for (int top = area.top(); top <= area.bottom();) {
+      const int rows = ComposeBand(area, top);
+      const QImage band = ImageOver(std::as_const(part_));
+      const QPoint bandCorner(area.left() * block, top * block);
+      if (screen != nullptr) {
+        // The band's rows copied as they are, with no painter state, clipping or image
+        // conversion.
+        const QRect onPicture = onPicture_[i] & QRect(bandCorner, band.size() * block);
+        CopyEnlarged(band, block, corner + bandCorner, *screen, onPicture.translated(corner));
+      } else if (block == 1) {
+        // A device whose pixels are not the window's own: through the painter.
+        p.drawImage(bandCorner, band);
+      } else {
+        p.drawImage(bandCorner, Enlarged(band, band.rect(), block));
+      }
+      top += rows;
+    }
   }
 
   // Moved to a screen of another density: take the size that fits it.
@@ -245,14 +261,15 @@ void GameView::paintEvent(QPaintEvent* event) {
   }
 }
 
-void GameView::PaintThroughPainter(QPainter& p, const QImage& frame, int block) {
-  for (const QRect& area : gameAreas_) {
-    if (block == 1) {
-      p.drawImage(area.topLeft(), frame, area);
-    } else {
-      p.drawImage(area.topLeft() * block, Enlarged(frame, area, block));
-    }
-  }
+int GameView::ComposeBand(const QRect& area, int top) {
+  const int rows = std::clamp(kBandPixels / std::max(1, area.width()), 1, area.bottom() + 1 - top);
+  part_.width = area.width();
+  part_.height = rows;
+  part_.left = area.left();
+  part_.top = top;
+  part_.pixels.resize(static_cast<std::size_t>(part_.width) * static_cast<std::size_t>(rows));
+  canvas_.ComposePart(part_);
+  return rows;
 }
 
 void ChooseFrameTransport(const StartView& view) {

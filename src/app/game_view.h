@@ -20,8 +20,9 @@ class PixelCanvas;
 
 // The main window's client area: presents the window the canvas composes, the windowed controls
 // above the surface. The first change of a batch asks for a repaint; just before the window
-// repaints, the canvas composes what changed since and hands over its areas in one region, so the
-// toolkit copies only those to the screen, together.
+// repaints, the areas changed since are handed over in one region, so the toolkit paints only
+// those, together. A paint composes what it shows right then, a band of rows at a time: the view
+// keeps no second copy of the window.
 //
 // On a large screen the whole picture is enlarged by a whole number, every game pixel becoming a
 // square block of screen pixels, so the pixel art stays sharp and the game keeps its own 565 x 434
@@ -62,18 +63,19 @@ class GameView : public QWidget {
   QRect ViewAreaOf(const QRect& gameArea) const;
   // The first change of a batch: asks for the window's repaint request.
   void NoteFirstChange(const QRect& gameArea);
-  // Composes what changed since the last time and hands its areas to the toolkit in one region,
-  // but for what the paint at hand covers.
+  // Hands the areas changed since the last time to the toolkit in one region, but for what the
+  // paint at hand covers.
   void HandOverChanges(const QRegion& beingPainted = QRegion());
-  // Paints the areas through the painter: for devices whose pixels are not the window's own.
-  void PaintThroughPainter(QPainter& p, const QImage& frame, int block);
+  // The window's pixels of a band of `area` composed into part_ (its rows from `top` on, as many
+  // as a band holds); gives the band's rows.
+  int ComposeBand(const QRect& area, int top);
 
   PixelCanvas& canvas_;
   int scale_ = 1;
   bool filling_ = false;
   qreal fittedPixelRatio_ = 1;
-  // The window as the canvas composed it, kept up to date by its changes.
-  PixelImage frame_;
+  // One band of the window as the canvas composes it for the paint at hand.
+  PixelImage part_;
   bool firstFramePainted_ = false;
   // The window whose repaint requests come just before it repaints; watched for them.
   QPointer<QWidget> watchedWindow_;

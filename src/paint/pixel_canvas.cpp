@@ -106,24 +106,32 @@ void PixelCanvas::ControlChanged(const TControl& control, const Rect& before) {
 }
 
 void PixelCanvas::Compose(PixelImage& window) const {
-  window = image_;
-  PaintWindowed(window, kWindow);
+  window = PixelImage(image_.width, image_.height);
+  ComposeArea(window, kWindow);
+}
+
+void PixelCanvas::ComposePart(PixelImage& part) const {
+  ComposeArea(part, part.Bounds());
 }
 
 std::vector<Area> PixelCanvas::ComposeChanges(PixelImage& window) {
   std::vector<Area> areas = changed_.Take();
-  if (window.width != image_.width || window.height != image_.height) {
+  if (!(window.Bounds() == image_.Bounds())) {
     Compose(window);
     return {kWindow};
   }
-  for (const Area& area : areas) {
-    for (int y = area.top; y < area.bottom; ++y) {
-      const Argb* from = &image_.At(area.left, y);
-      std::copy(from, from + area.Width(), &window.At(area.left, y));
-    }
-    PaintWindowed(window, area);
-  }
+  for (const Area& area : areas) ComposeArea(window, area);
   return areas;
+}
+
+void PixelCanvas::ComposeArea(PixelImage& window, const Area& area) const {
+  const Area on = area & image_.Bounds() & window.Bounds();
+  if (on.Empty()) return;
+  for (int y = on.top; y < on.bottom; ++y) {
+    const Argb* from = &image_.At(on.left, y);
+    std::copy(from, from + on.Width(), &window.At(on.left, y));
+  }
+  PaintWindowed(window, on);
 }
 
 void PixelCanvas::PaintWindowed(PixelImage& window, const Area& clip) const {

@@ -50,9 +50,14 @@ class PixelCanvas : public FormCanvas {
 
   // The window as the player sees it: the surface, the windowed controls above it.
   void Compose(PixelImage& window) const;
+  // The part of the window that `part` covers (its Bounds()), composed into it.
+  void ComposePart(PixelImage& part) const;
   // Brings a window composed by an earlier call up to date where anything changed since, and
   // gives those areas; a window of another size is composed whole.
   std::vector<Area> ComposeChanges(PixelImage& window);
+  // The areas changed since the last call (or the last ComposeChanges), for a screen that
+  // composes what it paints when it paints it.
+  std::vector<Area> TakeChanges() { return changed_.Take(); }
   // The visible controls of a window beside the main one (the labels and digits of a dialog),
   // painted into `image` in their order with the main window's art and fonts.
   void PaintControls(PixelImage& image, const std::vector<const TControl*>& controls) const;
@@ -77,6 +82,8 @@ class PixelCanvas : public FormCanvas {
   void Changed(const Area& area);
   // The windowed controls, the strip's labels and digits on the strip, clipped to `clip`.
   void PaintWindowed(PixelImage& window, const Area& clip) const;
+  // The surface's pixels of `area` copied into the window, the windowed controls above them.
+  void ComposeArea(PixelImage& window, const Area& area) const;
   void PaintControl(PixelImage& image, const TControl& control, const Area& clip) const;
   void PaintLed(PixelImage& image, const TLED& led, const Area& clip) const;
   void PaintProgressBar(PixelImage& image, const TProgressBar& bar, const Area& clip) const;

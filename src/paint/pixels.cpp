@@ -23,8 +23,8 @@ void Fill(PixelImage& image, const Area& area, Argb color) {
   const Area inside = area & image.Bounds();
   if (inside.Empty()) return;
   for (int y = inside.top; y < inside.bottom; ++y) {
-    Argb* row = &image.At(0, y);
-    std::fill(row + inside.left, row + inside.right, color);
+    Argb* row = &image.At(inside.left, y);
+    std::fill(row, row + inside.Width(), color);
   }
 }
 

@@ -40,10 +40,13 @@ struct Area {
 // A rectangle of the game as pixels, far-away values kept far away without overflowing int.
 Area AreaOf(const Rect& r);
 
-// A 32-bit picture, row by row.
+// A 32-bit picture, row by row. Its first pixel lies at (left, top) of the coordinates it is
+// painted in: a part of a window is painted with the window's own coordinates.
 struct PixelImage {
   int width = 0;
   int height = 0;
+  int left = 0;
+  int top = 0;
   std::vector<Argb> pixels;
 
   PixelImage() = default;
@@ -53,14 +56,14 @@ struct PixelImage {
         pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), fill) {}
 
   bool Empty() const { return pixels.empty(); }
-  Area Bounds() const { return {0, 0, width, height}; }
-  Argb& At(int x, int y) {
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                  static_cast<std::size_t>(x)];
-  }
-  const Argb& At(int x, int y) const {
-    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                  static_cast<std::size_t>(x)];
+  Area Bounds() const { return {left, top, left + width, top + height}; }
+  Argb& At(int x, int y) { return pixels[Index(x, y)]; }
+  const Argb& At(int x, int y) const { return pixels[Index(x, y)]; }
+
+ private:
+  std::size_t Index(int x, int y) const {
+    return static_cast<std::size_t>(y - top) * static_cast<std::size_t>(width) +
+           static_cast<std::size_t>(x - left);
   }
 };
 

@@ -33,6 +33,7 @@ void QtTextPainter::PaintText(PixelImage& image, const Area& at, const Area& cli
   if ((clip & at & image.Bounds()).Empty()) return;
   QImage over = ImageOver(image);
   QPainter p(&over);
+  p.translate(-image.left, -image.top);
   p.setClipRect(ToQRect(clip & at));
   p.setFont(FontFor(font));
   p.setPen(QColor(RedOf(font.color), GreenOf(font.color), BlueOf(font.color)));

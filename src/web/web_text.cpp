@@ -74,10 +74,9 @@ void WebTextPainter::PaintText(PixelImage& image, const Area& at, const Area& cl
   for (int y = on.top; y < on.bottom; ++y) {
     const std::uint8_t* covered =
         mask.data() + static_cast<std::size_t>(y - at.top) * static_cast<std::size_t>(width);
-    Argb* row =
-        image.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width);
+    Argb* row = &image.At(on.left, y);
     for (int x = on.left; x < on.right; ++x) {
-      if (covered[x - at.left]) row[x] = colour;
+      if (covered[x - at.left]) row[x - on.left] = colour;
     }
   }
 }

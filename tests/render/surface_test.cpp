@@ -9,6 +9,7 @@
 #include <QImage>
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "render/painted_window.h"
@@ -161,6 +162,33 @@ TEST(ComposedWindow, LedRowsMatchTheDigitsPixelForPixelWithinTheStrip) {
         const TColor c = led->PixelAt(x, y);
         ASSERT_EQ(screen.pixel(at.Left + x, at.Top + y), qRgb(RedOf(c), GreenOf(c), BlueOf(c)))
             << led->Name() << " " << x << "," << y;
+      }
+    }
+  }
+}
+
+// A screen that composes only what it paints, a band at a time, shows what the whole window shows,
+// also where a band's edge cuts through a label's letters, a digit or the strip's edge.
+TEST(ComposedWindow, APartComposedAloneIsThatPartOfTheWholeWindow) {
+  PaintedWindow w;
+  w.form.Dot(1).SetBounds({100, 100, 8, 8});
+  w.form.Panel2.SetVisible(false);
+  w.surface.DrawFrame(ImageList::Figures, 0, 300, 200);
+  const QImage whole = w.Screen();
+  struct Cut {
+    int columns, rows;
+  };
+  for (const Cut cut : {Cut{565, 1}, Cut{565, 7}, Cut{565, 29}, Cut{13, 11}, Cut{100, 434}}) {
+    for (int top = 0; top < whole.height(); top += cut.rows) {
+      for (int left = 0; left < whole.width(); left += cut.columns) {
+        PixelImage part(std::min(cut.columns, whole.width() - left),
+                        std::min(cut.rows, whole.height() - top));
+        part.left = left;
+        part.top = top;
+        w.surface.ComposePart(part);
+        const QRect at(left, top, part.width, part.height);
+        ASSERT_EQ(ImageOver(std::as_const(part)), whole.copy(at))
+            << cut.columns << " x " << cut.rows << " at " << left << "," << top;
       }
     }
   }
