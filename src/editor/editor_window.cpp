@@ -57,8 +57,6 @@ int FittingZoom(const QWidget& window) {
   }
   return zoom;
 }
-// Where a wall taken from the palette appears, to be dragged into place.
-constexpr Rect kNewWall{260, 150, 60, 17};
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -190,7 +188,7 @@ void EditorWindow::BuildPalette() {
   QToolBar* palette = addToolBar(QStringLiteral("Palette"));
   palette->setMovable(false);
   takeWall_ = palette->addAction(QStringLiteral("Wand nehmen"), this, [this] {
-    if (const auto edit = levels::TakeWall(doc_, kNewWall)) {
+    if (const auto edit = levels::TakeWall(doc_)) {
       const int wall = levels::ItemOfLine(edit->writes.front().line)->number;
       Apply(*edit);
       view_->Select(ItemRef{ItemKind::Wall, wall});

@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <array>
 
 #include "game/figures.h"
 #include "game/form1.h"
@@ -22,13 +21,6 @@ namespace {
 constexpr int kLevelWidth = TForm1::kClientWidth;
 constexpr int kLevelHeight = 360;  // the playfield and its bottom border; the strip is not edited
 constexpr int kHandleSide = 7;     // widget pixels
-
-// Small things lie over large ones: a click takes the smallest kind first.
-constexpr std::array<ItemKind, 12> kPickOrder = {
-    ItemKind::Dot,       ItemKind::Player, ItemKind::Enemy1,    ItemKind::Enemy2,
-    ItemKind::ExtraLife, ItemKind::Pad,    ItemKind::Trap,      ItemKind::Trap2,
-    ItemKind::Block,     ItemKind::Snake,  ItemKind::Crocodile, ItemKind::Wall,
-};
 
 QRect ToQRect(const Rect& r) {
   return {r.Left, r.Top, r.Width, r.Height};
@@ -90,7 +82,7 @@ QPoint LevelView::ToLevel(QPoint widgetPoint) const {
 std::optional<ItemRef> LevelView::ItemAt(QPoint p) const {
   if (doc_ == nullptr) return std::nullopt;
   const auto items = levels::AllItems();
-  for (ItemKind kind : kPickOrder) {
+  for (ItemKind kind : levels::kPickOrder) {
     for (const ItemRef& item : items) {
       if (item.kind != kind || !doc_->Exists(item)) continue;
       const auto r = doc_->Bounds(item);

@@ -13,13 +13,6 @@
 
 namespace korvalo::editor {
 
-namespace {
-
-// Each try another order of the dots, as kvl solve tries them.
-constexpr int kTries = 20;
-
-}  // namespace
-
 std::optional<levels::Solution> SolveWithProgress(QWidget* parent, const std::string& level,
                                                QString* error) {
   QProgressDialog box(QStringLiteral("Suche einen Weg durch das Level…"),
@@ -48,7 +41,7 @@ std::optional<levels::Solution> SolveWithProgress(QWidget* parent, const std::st
   };
   std::unique_ptr<QThread> worker(QThread::create([&] {
     try {
-      levels::Solution solution = levels::SolveTrying(level, options, kTries);
+      levels::Solution solution = levels::SolveTrying(level, options, levels::kSolveTries);
       if (!solution.cancelled) found = std::move(solution);
     } catch (const std::exception& e) {
       *error = QString::fromStdString(e.what());

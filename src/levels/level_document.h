@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -31,6 +32,14 @@ enum class ItemKind {
   Snake,      // left, top, the top above which it jumps back, the top it jumps back to
   Pad,        // Image1 (1) and Image2 (2)
   Trap2,      // tf2
+};
+
+// Small things lie over large ones: a pointer over several items takes the first kind of this
+// order that it is over.
+inline constexpr std::array<ItemKind, 12> kPickOrder = {
+    ItemKind::Dot,       ItemKind::Player, ItemKind::Enemy1,    ItemKind::Enemy2,
+    ItemKind::ExtraLife, ItemKind::Pad,    ItemKind::Trap,      ItemKind::Trap2,
+    ItemKind::Block,     ItemKind::Snake,  ItemKind::Crocodile, ItemKind::Wall,
 };
 
 struct ItemRef {
@@ -90,8 +99,10 @@ Edit MoveItem(const LevelDocument& doc, ItemRef item, std::int32_t dx, std::int3
 Edit SetWallBounds(const LevelDocument& doc, int wall, const Rect& bounds);
 // Switches an optional section on (with values that make sense where none are readable) or off.
 Edit SetSection(const LevelDocument& doc, LevelSection section, bool on);
+// Where a wall taken into play appears, to be dragged into place.
+inline constexpr Rect kNewWall{260, 150, 60, 17};
 // Takes the first parked wall into play at `bounds`; nothing to do when all 26 are in use.
-std::optional<Edit> TakeWall(const LevelDocument& doc, const Rect& bounds);
+std::optional<Edit> TakeWall(const LevelDocument& doc, const Rect& bounds = kNewWall);
 // Parks a wall outside the window again.
 Edit GiveBackWall(const LevelDocument& doc, int wall);
 // Sets one value of an item (a crocodile's or snake's limit, say).

@@ -65,6 +65,9 @@ struct Solution {
 // on any thread, side by side.
 Solution Solve(const std::string& level, const SolveOptions& options);
 
+// How many seeds a search tries when nobody says otherwise: kvl solve and both editors.
+inline constexpr int kSolveTries = 20;
+
 // Searches with the seeds options.seed, options.seed + 1, ... (each another order of the dots),
 // at most `tries` of them, until one wins or the search is cancelled; `gaveUp` hears of each
 // seed that found no win, before the next is tried. Gives the win, or the last attempt.

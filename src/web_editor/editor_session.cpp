@@ -3,7 +3,6 @@
 #include "web_editor/editor_session.h"
 
 #include <algorithm>
-#include <array>
 #include <fstream>
 #include <iterator>
 #include <variant>
@@ -22,17 +21,6 @@ using levels::ItemRef;
 using levels::JsonQuoted;
 
 namespace {
-
-// Small things lie over large ones: the page's pointer takes the first item of this order that
-// it is over, so the list goes out in it.
-constexpr std::array<ItemKind, 12> kPickOrder = {
-    ItemKind::Dot,       ItemKind::Player, ItemKind::Enemy1,    ItemKind::Enemy2,
-    ItemKind::ExtraLife, ItemKind::Pad,    ItemKind::Trap,      ItemKind::Trap2,
-    ItemKind::Block,     ItemKind::Snake,  ItemKind::Crocodile, ItemKind::Wall,
-};
-
-// Where a wall taken into play appears, to be dragged into place: where the desktop puts it.
-constexpr Rect kNewWall{260, 150, 60, 17};
 
 constexpr std::size_t kSections = kLevelSections.size();
 
@@ -112,7 +100,7 @@ void EditorSession::SetSection(int section, bool on) {
 }
 
 std::optional<int> EditorSession::TakeWall() {
-  const auto edit = levels::TakeWall(doc_, kNewWall);
+  const auto edit = levels::TakeWall(doc_);
   if (!edit) return std::nullopt;
   const int wall = IndexOf(levels::ItemOfLine(edit->writes.front().line));
   Apply(*edit);
@@ -231,7 +219,8 @@ bool EditorSession::StepSolution() {
 
 std::string EditorSession::StateJson() const {
   std::string items;
-  for (const ItemKind kind : kPickOrder) {
+  // The page's pointer takes the first item of the list that it is over.
+  for (const ItemKind kind : levels::kPickOrder) {
     for (std::size_t i = 0; i < items_.size(); ++i) {
       const ItemRef& item = items_[i];
       if (item.kind != kind || !doc_.Exists(item)) continue;

@@ -166,14 +166,13 @@ EMSCRIPTEN_KEEPALIVE int kve_reach_count() {
 // Gives the win or the best attempt as JSON, or why the level cannot be searched.
 EMSCRIPTEN_KEEPALIVE const char* kve_solve() {
   using namespace korvalo::levels;
-  constexpr int kTries = 20;
   const char* path = Session().WriteLevel("/tmp/solve.kvl");
   SolveOptions options;
   options.progress = [](const SolveProgress& p) {
     kve_solve_progress(static_cast<int>(p.seed), p.tick, p.dotsLeft);
   };
   try {
-    const Solution s = SolveTrying(path, options, kTries);
+    const Solution s = SolveTrying(path, options, kSolveTries);
     return Give("{\"won\":" + std::string(s.won ? "true" : "false") + ",\"tick\":" +
                 std::to_string(s.tick) + ",\"dotsLeft\":" + std::to_string(s.dotsLeft) +
                 ",\"keys\":" + JsonQuoted(KeyScriptText(s.script)) + "}");

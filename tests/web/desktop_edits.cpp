@@ -27,9 +27,6 @@ namespace {
 using namespace korvalo;
 using namespace korvalo::levels;
 
-// The edits of the desktop's own new wall: where its palette puts one.
-constexpr Rect kNewWall{260, 150, 60, 17};
-
 [[noreturn]] void Usage(const char* why) {
   std::fprintf(stderr, "desktop_edits: %s\n", why);
   std::exit(2);
@@ -78,7 +75,7 @@ int main(int argc, char** argv) {
       doc->Do(SetWallBounds(*doc, Item(args.at(i + 1)).number, bounds));
       i += 6;
     } else if (what == "take") {
-      if (const auto edit = TakeWall(*doc, kNewWall)) doc->Do(*edit);
+      if (const auto edit = TakeWall(*doc)) doc->Do(*edit);
       i += 1;
     } else if (what == "delete") {
       doc->Do(Delete(*doc, Item(args.at(i + 1))));

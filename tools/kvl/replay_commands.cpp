@@ -167,7 +167,7 @@ int SolveCommand(const std::vector<std::string>& argv) {
   const std::string out = *args.Value("-o");
   SolveOptions options;
   for (const SolveSetting& s : SolveSettings()) s.read(options, args);
-  const int tries = NumberArg<int>(args, "--tries", 20, 1, "solve");
+  const int tries = NumberArg<int>(args, "--tries", kSolveTries, 1, "solve");
   std::function<void(const Solution&)> gaveUp;
   if (!args.Flag("--quiet")) {
     options.progress = [&level](const SolveProgress& p) {
