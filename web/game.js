@@ -11,6 +11,8 @@
 // only through it; main.js fills it in, files.js sets tableLoaded while a table loads), and what
 // the page tells about itself, read by the game (soundOff, facesLoaded) and by the page's tests
 // (frames, ready, closed, openedLevel).
+import {withBytes, withText} from "./wasm-memory.js";
+
 export const Module = window.Module || (window.Module = {});
 
 export const page = Module.page = {
@@ -31,26 +33,6 @@ export function told(numbers) {
   for (const learn of learners) learn(numbers);
 }
 
-// Calls the game with a text in memory the page owns until the call is over: a call that waits
-// for a box keeps its stack, which the page must not reuse for the text meanwhile.
-export function callWithText(fn, text) {
-  const size = Module.lengthBytesUTF8(text) + 1;
-  const at = Module._malloc(size);
-  Module.stringToUTF8(text, at, size);
-  try {
-    return fn(at);
-  } finally {
-    Module._free(at);
-  }
-}
-
-// Calls the game with bytes in memory the page owns until the call is over.
-export function callWithBytes(fn, bytes) {
-  const data = Module._malloc(Math.max(1, bytes.length));
-  Module.HEAPU8.set(bytes, data);
-  try {
-    return fn(data, bytes.length);
-  } finally {
-    Module._free(data);
-  }
-}
+// Calls the game with a text, or bytes, in memory the page owns until the call is over.
+export const callWithText = (fn, text) => withText(Module, text, fn);
+export const callWithBytes = (fn, bytes) => withBytes(Module, bytes, fn);

@@ -9,6 +9,7 @@
 
 #include "game/figures.h"
 #include "game/form1.h"
+#include "render/qt_pixels.h"
 
 namespace korvalo::editor {
 
@@ -21,10 +22,6 @@ namespace {
 constexpr int kLevelWidth = TForm1::kClientWidth;
 constexpr int kLevelHeight = 360;  // the playfield and its bottom border; the strip is not edited
 constexpr int kHandleSide = 7;     // widget pixels
-
-QRect ToQRect(const Rect& r) {
-  return {r.Left, r.Top, r.Width, r.Height};
-}
 
 }  // namespace
 

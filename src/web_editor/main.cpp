@@ -8,7 +8,9 @@
 
 #include <cstdint>
 #include <string>
+#include <variant>
 
+#include "game/level_link.h"
 #include "levels/json_text.h"
 #include "levels/key_script.h"
 #include "levels/replay_game.h"
@@ -66,6 +68,14 @@ EMSCRIPTEN_KEEPALIVE const char* kve_open(const char* bytes, int size) {
 
 EMSCRIPTEN_KEEPALIVE const char* kve_open_link(const char* text) {
   return State(Session().OpenLink(text).value_or(""));
+}
+
+// Why a link opens no level, or "" when it opens one: the page asks before it lets the level being
+// edited go.
+EMSCRIPTEN_KEEPALIVE const char* kve_link_fault(const char* text) {
+  const auto decoded = korvalo::DecodeLevelLink(text);
+  const auto* fault = std::get_if<korvalo::LevelLinkFault>(&decoded);
+  return Give(fault != nullptr ? korvalo::LevelLinkFaultText(*fault) : "");
 }
 
 EMSCRIPTEN_KEEPALIVE const char* kve_move(int item, int dx, int dy) {

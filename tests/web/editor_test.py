@@ -122,11 +122,11 @@ class EditorCase(PageTestCase):
     def problems(self):
         return self.js(PROBLEMS)
 
-    def saved(self):
-        """The bytes "Speichern" downloads."""
+    def saved(self, save=None):
+        """The bytes "Speichern" downloads; `save` clicks another control that saves."""
         for name in os.listdir(self.downloads):
             os.remove(os.path.join(self.downloads, name))
-        self.command("save")
+        (save or (lambda: self.command("save")))()
 
         def done():
             names = [n for n in os.listdir(self.downloads) if not n.endswith(".crdownload")]
@@ -134,6 +134,14 @@ class EditorCase(PageTestCase):
         name = self.wait_for("the download", done)
         with open(os.path.join(self.downloads, name), "rb") as f:
             return f.read()
+
+    def answer(self, question, button):
+        """The question asked before unsaved changes go, answered with one of its buttons."""
+        self.wait_for("the question", lambda: self.js("return document.getElementById('ask-save').open"))
+        box = self.browser.find_element("id", "ask-save")
+        self.assertEqual(question, box.find_element("tag name", "p").text)
+        self.click(box.find_element("xpath", './/button[text()="%s"]' % button))
+        self.assertFalse(self.js("return document.getElementById('ask-save').open"))
 
     def let_go(self):
         """The mouse of a drag held (not let go) let go where it is."""
@@ -187,7 +195,7 @@ class EditorPage(EditorCase):
         self.open_page()
         self.command("take-wall")
         self.command("new")
-        self.browser.switch_to.alert.accept()  # the changes discarded
+        self.answer("Die Änderungen an neu.kvl speichern?", "Verwerfen")
         self.assertEqual(desktop(), self.saved())
         self.assertEqual([], [p for p in self.problems() if p[0] == "fault"])
 
@@ -333,6 +341,38 @@ class EditorPage(EditorCase):
                 message = self.browser.find_element("id", "message").text
                 self.assertIn(says, message)
                 self.assertEqual(desktop(), self.saved())
+
+    def test_unsaved_changes_are_saved_kept_or_let_go_as_asked_before_another_level_comes(self):
+        edited = desktop("move", "Punkt 1", 7, 7)
+        linked = desktop("move", "Punkt 5", 14, 21)
+        with tempfile.NamedTemporaryFile(suffix=".kvl") as level:
+            level.write(linked)
+            level.flush()
+            link = subprocess.run([KVL, "link", level.name], check=True, stdout=subprocess.PIPE,
+                                  text=True).stdout.strip()
+        code = link.split("#level=")[1]
+        # How another level comes: "Neu", or a link opened with the edits kept from a visit before.
+        ways = {"new": (lambda: self.command("new"), desktop()),
+                "link": (lambda: self.open_page("#level=" + code, keep=True), linked)}
+        for way, (come, comes) in ways.items():
+            for button in ("Abbrechen", "Verwerfen", "Speichern"):
+                with self.subTest(way=way, button=button):
+                    self.open_page()
+                    self.drag_item("Punkt 1", 7, 7)
+                    come()
+                    if button == "Speichern":
+                        self.assertEqual(edited, self.saved(
+                            lambda: self.answer("Die Änderungen an neu.kvl speichern?", button)))
+                    else:
+                        self.answer("Die Änderungen an neu.kvl speichern?", button)
+                    self.assertEqual(edited if button == "Abbrechen" else comes, self.saved())
+        # A link that opens no level says why and takes nothing away.
+        self.open_page()
+        self.drag_item("Punkt 1", 7, 7)
+        self.open_page("#level=" + code[:-4], keep=True)
+        self.assertIn("beschädigt oder unvollständig", self.message())
+        self.assertFalse(self.js("return document.getElementById('ask-save').open"))
+        self.assertEqual(edited, self.saved())
 
     def test_solving_runs_beside_the_page_and_finds_what_kvl_solve_finds(self):
         with tempfile.TemporaryDirectory() as tmp:

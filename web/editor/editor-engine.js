@@ -5,6 +5,7 @@
 // Every change gives the level's state anew: its items, the parts that are on, the undo and redo
 // names and the live check's problems.
 import KorvaloEditor from "./editor.js";
+import {withBytes, withText} from "./wasm-memory.js";
 
 export const PICTURE_WIDTH = 565;
 export const PICTURE_HEIGHT = 360;
@@ -12,29 +13,13 @@ export const PICTURE_HEIGHT = 360;
 export async function loadEngine() {
   const m = await KorvaloEditor();
   const state = (pointer) => JSON.parse(m.UTF8ToString(pointer));
-  const withText = (text, call) => {
-    const size = m.lengthBytesUTF8(text) + 1;
-    const pointer = m._malloc(size);
-    m.stringToUTF8(text, pointer, size);
-    try {
-      return call(pointer);
-    } finally {
-      m._free(pointer);
-    }
-  };
   return {
     state: () => state(m._kve_state()),
     newLevel: () => state(m._kve_new()),
-    open(bytes) {
-      const pointer = m._malloc(Math.max(bytes.length, 1));
-      try {
-        m.HEAPU8.set(bytes, pointer);
-        return state(m._kve_open(pointer, bytes.length));
-      } finally {
-        m._free(pointer);
-      }
-    },
-    openLink: (text) => withText(text, (p) => state(m._kve_open_link(p))),
+    open: (bytes) => withBytes(m, bytes, (p, length) => state(m._kve_open(p, length))),
+    openLink: (text) => withText(m, text, (p) => state(m._kve_open_link(p))),
+    // Why the text opens no level, or "" when it opens one.
+    linkFault: (text) => withText(m, text, (p) => m.UTF8ToString(m._kve_link_fault(p))),
     move: (item, dx, dy) => state(m._kve_move(item, dx, dy)),
     // A drag's picture while it goes on, read with picture(); paintLevel() the level's own again.
     previewMove: (item, dx, dy) => m._kve_preview_move(item, dx, dy),
@@ -42,7 +27,7 @@ export async function loadEngine() {
       m._kve_preview_wall(item, left, top, width, height),
     paintLevel: () => m._kve_paint_level(),
     // A solution played into the picture, a tick at each playStep(), false once it has ended.
-    playSolution: (keys) => withText(keys, (p) => m._kve_play_solution(p) === 1),
+    playSolution: (keys) => withText(m, keys, (p) => m._kve_play_solution(p) === 1),
     playStep: () => m._kve_play_step() === 1,
     allowedMove: (item, dx, dy) => JSON.parse(m.UTF8ToString(m._kve_allowed_move(item, dx, dy))),
     setWall: (item, [left, top, width, height]) =>

@@ -138,14 +138,28 @@ function showLevel(next, fileName) {
   show(next, {select: -1});
 }
 
-function newLevel() {
-  if (unsaved && !confirm(`Die Änderungen an ${name} verwerfen?`)) return;
-  showLevel(engine.newLevel(), NEW_NAME);
+// Before another level takes this one's place, as the desktop editor asks: changes not yet saved
+// are saved first, let go, or the command is given up (Abbrechen, Esc). Resolves to whether the
+// command may go on.
+function mayReplace() {
+  if (!unsaved) return Promise.resolve(true);
+  const box = $("ask-save");
+  $("ask-save-text").textContent = `Die Änderungen an ${name} speichern?`;
+  box.returnValue = "cancel";
+  box.showModal();
+  return new Promise((resolve) => box.addEventListener("close", () => {
+    if (box.returnValue === "save") save();
+    resolve(box.returnValue !== "cancel");
+  }, {once: true}));
+}
+
+async function newLevel() {
+  if (await mayReplace()) showLevel(engine.newLevel(), NEW_NAME);
 }
 
 async function openFile(file) {
-  if (unsaved && !confirm(`Die Änderungen an ${name} verwerfen?`)) return;
-  showLevel(engine.open(new Uint8Array(await file.arrayBuffer())), file.name);
+  const bytes = new Uint8Array(await file.arrayBuffer());
+  if (await mayReplace()) showLevel(engine.open(bytes), file.name);
 }
 
 function save() {
@@ -215,6 +229,26 @@ function refuseFaultyLevel() {
   return true;
 }
 
+// Each search runs on a worker of its own, ended to cancel it. The next one is made while the
+// page waits, so that a search starts on an engine already loaded, not on one still compiling.
+let spareSolver = null;
+
+function makeSpareSolver() {
+  if (spareSolver) return;
+  const worker = new Worker("editor-solve-worker.js", {type: "module"});
+  worker.onerror = () => {
+    if (spareSolver === worker) spareSolver = null;
+  };
+  spareSolver = worker;
+}
+
+function takeSolver() {
+  makeSpareSolver();
+  const worker = spareSolver;
+  spareSolver = null;
+  return worker;
+}
+
 function solve() {
   stopSolving();
   if (!state.loads) {
@@ -223,7 +257,7 @@ function solve() {
   }
   if (refuseFaultyLevel()) return;
   const keysName = name.replace(/\.kvl$/i, "") + ".keys";
-  solving = new Worker("editor-solve-worker.js", {type: "module"});
+  solving = takeSolver();
   button("stop-solving").hidden = false;
   button("solve").disabled = true;
   tell("Suche einen Weg durch das Level…");
@@ -284,7 +318,10 @@ function play(keys, won) {
 // A search or its solution belongs to the level as it was: an edit, or the player, ends it.
 function stopSolving() {
   if (!solving && !playing) return;
-  if (solving) solving.terminate();
+  if (solving) {
+    solving.terminate();
+    makeSpareSolver();
+  }
   solving = null;
   if (playing) {
     clearInterval(playing);
@@ -318,6 +355,7 @@ const COMMANDS = {
 
 // Keys with Strg (or the Mac's Cmd) and the keys the desktop editor takes without it.
 function key(e) {
+  if ($("ask-save").open) return;  // the question's own keys
   const ctrl = e.ctrlKey || e.metaKey;
   const k = e.key.toLowerCase();
   const command = ctrl ? {n: "new", o: "open", s: "save", l: "link", y: "redo",
@@ -375,29 +413,36 @@ async function start() {
   addEventListener("hashchange", openHash);
   layOut();
 
+  // A level kept from an earlier visit comes back first; a link then asks before it takes its place.
   const keptLevel = kept();
-  if (location.hash.includes("level=")) {
-    openHash();
-  } else if (keptLevel) {
+  if (keptLevel) {
     name = keptLevel.name;
     unsaved = true;
     show(engine.open(keptLevel.bytes));
   } else {
     show(engine.newLevel());
   }
-  // The first picture of the level is up: what a measure of the page's start waits for.
-  requestAnimationFrame(() => requestAnimationFrame(() => performance.mark("editor-first-frame")));
+  openHash();
+  // The first picture of the level is up: what a measure of the page's start waits for. Then the
+  // first search's worker.
+  requestAnimationFrame(() => requestAnimationFrame(() => {
+    performance.mark("editor-first-frame");
+    setTimeout(makeSpareSolver);
+  }));
   // The items as the canvas has them, for whoever looks from outside: the page's tests.
   window.korvaloEditor = {items: () => state.items};
   document.body.dataset.ready = "yes";
 }
 
-// A level's link opens that level; a code that is no level's says why and leaves the template.
-function openHash() {
+// A level's link opens that level; a code that is no level's says why and leaves the level shown.
+async function openHash() {
   if (!location.hash.includes("level=")) return;
-  const opened = engine.openLink(location.href);
-  showLevel(opened.message ? engine.newLevel() : opened, NEW_NAME);
-  tell(opened.message);
+  const fault = engine.linkFault(location.href);
+  if (fault) {
+    tell(fault);
+  } else if (await mayReplace()) {
+    showLevel(engine.openLink(location.href), NEW_NAME);
+  }
 }
 
 start();

@@ -6,6 +6,7 @@
 // search stands as it goes ({progress: [seed, tick, dotsLeft]}) and ends with {solution}. The page
 // cancels a search by ending this worker.
 import KorvaloEditor from "./editor.js";
+import {withBytes} from "./wasm-memory.js";
 
 const engine = KorvaloEditor({
   onSolveProgress: (seed, tick, dotsLeft) => postMessage({progress: [seed, tick, dotsLeft]}),
@@ -13,9 +14,6 @@ const engine = KorvaloEditor({
 
 onmessage = async ({data: bytes}) => {
   const m = await engine;
-  const pointer = m._malloc(Math.max(bytes.length, 1));
-  m.HEAPU8.set(bytes, pointer);
-  m._kve_open(pointer, bytes.length);
-  m._free(pointer);
+  withBytes(m, bytes, m._kve_open);
   postMessage({solution: JSON.parse(m.UTF8ToString(m._kve_solve()))});
 };
