@@ -11,7 +11,7 @@ steers the smiley with real key presses, and replays shipped solutions in the pa
 picture under them, reads and uses the menus (one set of them however many levels were opened),
 works the cheat console and the high-score offer (also with a box on top of the console), holds a
 key and a menu item back while the game waits for the high-score table, and steers with the touch
-pad through real touch events.
+pad through real touch events, also on a phone's screen in a level opened by its link.
 """
 import functools
 import http.server
@@ -581,14 +581,20 @@ class Touch(PageCase):
     def test_the_pad_steers_and_the_page_neither_scrolls_nor_zooms(self):
         self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled",
                                      {"enabled": True, "maxTouchPoints": 5})
+        link = subprocess.run([KVL, "link", os.path.join(DATA, "lev1.kvl"), "--page", ""], check=True,
+                              stdout=subprocess.PIPE, text=True).stdout.strip()
         try:
             right, down = 39, 40
-            for name, fingers, axis in (
-                    ("a tap on the right key", [right], 0),
+            for name, address, phone, fingers, axis in (
+                    ("a tap on the right key", "?T=lev1.kvl", False, [right], 0),
                     # A finger that slides from key to key steers as it goes.
-                    ("a slide from right to down", [right, down], 1)):
+                    ("a slide from right to down", "?T=lev1.kvl", False, [right, down], 1),
+                    # A level's link opened on a phone plays there as its file does.
+                    ("a link's level on a phone", link, True, [right], 0)):
                 with self.subTest(name):
-                    self.open("?T=lev1.kvl")
+                    if phone:
+                        self.emulate(412, 915, 2.625, True)
+                    self.open(address)
                     self.assertTrue(self.browser.find_element("id", "pad").is_displayed())
                     self.assertTrue(self.browser.find_element("id", "pause").is_displayed())
                     # Every key of the pad and the pause button lie free of the file buttons.
@@ -607,7 +613,7 @@ class Touch(PageCase):
                     self.assertEqual(self.js("return [window.scrollX, window.scrollY, window.visualViewport.scale]"),
                                      [0, 0, 1])
         finally:
-            self.browser.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": False})
+            self.end_emulation()
 
 
 if __name__ == "__main__":
