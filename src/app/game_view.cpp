@@ -36,15 +36,15 @@ constexpr qreal kRatioSlack = 1e-6;
 // and a whole window (an expose, a new level) goes in bands of 29 full rows, 64 kB.
 constexpr int kBandPixels = 16384;
 
-// One area of the frame with every pixel repeated into a block x block square: nearest-neighbour
-// enlargement done by hand, so that no sampling rule of a painter can shift or blend a pixel.
-QImage Enlarged(const QImage& frame, const QRect& area, int block) {
-  QImage out(area.width() * block, area.height() * block, QImage::Format_RGB32);
+// A picture with every pixel repeated into a block x block square: nearest-neighbour enlargement
+// done by hand, so that no sampling rule of a painter can shift or blend a pixel.
+QImage Enlarged(const QImage& picture, int block) {
+  QImage out(picture.size() * block, QImage::Format_RGB32);
   const std::size_t rowBytes = static_cast<std::size_t>(out.width()) * sizeof(QRgb);
-  for (int y = 0; y < area.height(); ++y) {
-    const auto* in = reinterpret_cast<const QRgb*>(frame.constScanLine(area.y() + y)) + area.x();
+  for (int y = 0; y < picture.height(); ++y) {
+    const auto* in = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
     auto* firstRow = reinterpret_cast<QRgb*>(out.scanLine(y * block));
-    for (int x = 0; x < area.width(); ++x) std::fill_n(firstRow + x * block, block, in[x]);
+    for (int x = 0; x < picture.width(); ++x) std::fill_n(firstRow + x * block, block, in[x]);
     for (int r = 1; r < block; ++r) std::memcpy(out.scanLine(y * block + r), firstRow, rowBytes);
   }
   return out;
@@ -229,7 +229,7 @@ void GameView::paintEvent(QPaintEvent* event) {
         // A device whose pixels are not the window's own: through the painter.
         p.drawImage(bandCorner, band);
       } else {
-        p.drawImage(bandCorner, Enlarged(band, band.rect(), block));
+        p.drawImage(bandCorner, Enlarged(band, block));
       }
       top += rows;
     }

@@ -140,10 +140,11 @@ function showLevel(next, fileName) {
 
 // Before another level takes this one's place, as the desktop editor asks: changes not yet saved
 // are saved first, let go, or the command is given up (Abbrechen, Esc). Resolves to whether the
-// command may go on.
+// command may go on. A command that comes while the question is open is given up.
 function mayReplace() {
-  if (!unsaved) return Promise.resolve(true);
   const box = $("ask-save");
+  if (box.open) return Promise.resolve(false);
+  if (!unsaved) return Promise.resolve(true);
   $("ask-save-text").textContent = `Die Änderungen an ${name} speichern?`;
   box.returnValue = "cancel";
   box.showModal();
